@@ -1,0 +1,7 @@
+-- The draw database "Tirvana.s3db" and its reference copy "Tirvana_ini.s3db".
+
+CREATE TABLE IM01_SETTINGS (
+    IM01_ID INTEGER PRIMARY KEY NOT NULL,
+    IM01_VERSION VARCHAR(20)
+);
+INSERT INTO IM01_SETTINGS (IM01_ID, IM01_VERSION) VALUES (1, '2.47');

@@ -1,0 +1,1 @@
+-- The user database "UserData.s3db".

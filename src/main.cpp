@@ -1,0 +1,15 @@
+#include "App.h"
+#include "WidgetSeams.h"
+#include "wMain.h"
+
+#include <QStandardPaths>
+
+int main(int argc, char* argv[])
+{
+    App app(argc, argv);
+    seams::installQtServices();
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    app.Event_Open(executableFolder, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                   [] { wMain::instance()->show(); });
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+#include "Pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(Pictures, LoadedOnceFromTheResourcesFolderAtEveryScale)
+{
+    Pictures::setResourcesFolder(QStringLiteral(TIRVANA_RESOURCES_DIR));
+    const QIcon* logo = Pictures::ImgTirvana();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(Pictures::ImgTirvana(), logo);
+    EXPECT_DOUBLE_EQ(logo->pixmap(QSize(200, 56), 1.0).devicePixelRatio(), 1.0);
+    EXPECT_DOUBLE_EQ(logo->pixmap(QSize(200, 56), 3.0).devicePixelRatio(), 3.0);
+    for (auto loader : { &Pictures::ImgSchedina, &Pictures::imgLogo128, &Pictures::game_sisal, &Pictures::game_snai,
+                         &Pictures::game_lotto, &Pictures::game_betpoint, &Pictures::game_giochi24,
+                         &Pictures::game_replatz, &Pictures::game_fivebet, &Pictures::game_betnow,
+                         &Pictures::game_vincitu, &Pictures::game_betitaly, &Pictures::img_trustpilot })
+        EXPECT_NE(loader(), nullptr);
+}
+
+TEST(Pictures, AMissingPictureIsTriedAgainAtTheNextCall)
+{
+    QTemporaryDir dir;
+    Pictures::setResourcesFolder(dir.path());
+    EXPECT_EQ(Pictures::game_admiral(), nullptr);
+    EXPECT_EQ(Pictures::game_admiral(), nullptr);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TIRVANA_RESOURCES_DIR "/game_admiral.png"),
+                            dir.filePath(QStringLiteral("game_admiral.png"))));
+    EXPECT_NE(Pictures::game_admiral(), nullptr);
+    Pictures::setResourcesFolder(QStringLiteral(TIRVANA_RESOURCES_DIR));
+}
