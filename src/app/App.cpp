@@ -25,6 +25,7 @@ void App::Event_Open(const QString& executableFolder,
                      const QString& userDataFolder,
                      const std::function<void()>& showMainWindow)
 {
+    dicGiocaOnline.clear();
     cStart = std::make_unique<STARTUP>(executableFolder, userDataFolder);
     cStart->CreaCartelleProgramma();
     // Only now: the main window opens the databases that the copy has just brought in.

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHash>
 
 #include <functional>
 #include <memory>
+
+struct TB01_GIOCAONLINE;
 
 /// The program's application object: version data, the start-up object and the fixed texts.
 class App final : public QApplication
@@ -36,6 +39,8 @@ public:
     static QString kYes(const QString& language = {});
 
     std::unique_ptr<STARTUP> cStart;
+    /// The betting sites by code; empty from the start-up on, replaced as a whole by the main window.
+    QHash<QString, std::shared_ptr<TB01_GIOCAONLINE>> dicGiocaOnline;
     QString TitoloApp = QStringLiteral("Tirvana");
     QString mVersioneMajMin;
 };

@@ -1,0 +1,142 @@
+#include "mDB.h"
+
+#include "DebugLog.h"
+#include "mDB_Internal.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace mDB {
+
+std::unique_ptr<DbSQLite> DB;
+
+namespace detail {
+
+DbSQLite& connection()
+{
+    if (DB)
+        return *DB;
+    thread_local DbSQLite closed;
+    return closed;
+}
+
+void logError(const DbSQLite& db, const QString& prefix)
+{
+    DebugLog::write(prefix + QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());
+}
+
+bool runWriter(const Statement& statement, const QString& label)
+{
+    DbSQLite& db = connection();
+    if (!db.SQLExecute(statement.text()) || !db.Commit()) {
+        logError(db);
+        return false;
+    }
+    if (!label.isEmpty())
+        DebugLog::write(label);
+    return true;
+}
+
+RecordSetPtr runReader(const Statement& statement, const QString& prefix)
+{
+    DbSQLite& db = connection();
+    RecordSetPtr records = db.SQLSelect(statement.text());
+    if (!records) {
+        logError(db, prefix);
+        return nullptr;
+    }
+    return records->RecordCount() >= 1 ? records : nullptr;
+}
+
+RecordSetPtr runEditableReader(const QString& table, const Statement& tail)
+{
+    DbSQLite& db = connection();
+    RecordSetPtr records = db.SelectForEdit(table, tail.text());
+    if (!records) {
+        logError(db);
+        return nullptr;
+    }
+    return records->RecordCount() >= 1 ? records : nullptr;
+}
+
+} // namespace detail
+
+// ---- SQL value formatters ---------------------------------------------------------------------
+
+QString SqlInteger(qint64 n)
+{
+    return QString::number(n);
+}
+
+QString SqlDecimal(double x, qint64 n)
+{
+    const int decimals = static_cast<int>(std::clamp<qint64>(n, 0, 37));
+    QString text = QString::number(x, 'f', decimals);
+    // A value that rounds to zero is written without a sign.
+    if (text.startsWith(QLatin1Char('-')) && text.toDouble() == 0.0)
+        text.remove(0, 1);
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString SqlString(const QString& s)
+{
+    QString quoted = s;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString SqlDateFormat(const std::optional<QDateTime>& d)
+{
+    if (!d || !d->isValid())
+        return QStringLiteral("NULL");
+    return QLatin1Char('\'') + d->toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+}
+
+QString SqlDateTimeFormat(const std::optional<QDateTime>& d)
+{
+    if (!d || !d->isValid())
+        return QStringLiteral("NULL");
+    return QLatin1Char('\'') + d->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
+}
+
+// ---- Display formatters ------------------------------------------------------------------------
+
+QString FormatNumber(double x, qint64 n)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(x, 'f', static_cast<int>(std::clamp<qint64>(n, 0, 37)));
+}
+
+namespace {
+
+QString italianDate(const QVariant& field, int yearDigits)
+{
+    const std::optional<QDateTime> date = RecordSet::toDate(field);
+    if (!date)
+        return {};
+    const QDate d = date->date();
+    return (QStringLiteral("00") + QString::number(d.day())).right(2) + QLatin1Char('/')
+        + (QStringLiteral("00") + QString::number(d.month())).right(2) + QLatin1Char('/')
+        + (QStringLiteral("00") + QString::number(d.year())).right(yearDigits);
+}
+
+} // namespace
+
+QString ItalianLongDate(const QVariant& field)
+{
+    return italianDate(field, 4);
+}
+
+QString ItalianShortDate(const QVariant& field)
+{
+    return italianDate(field, 2);
+}
+
+QString StringValueUTF8(const QVariant& field)
+{
+    return RecordSet::toText(field).trimmed();
+}
+
+} // namespace mDB
