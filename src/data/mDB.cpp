@@ -60,6 +60,24 @@ RecordSetPtr runEditableReader(const QString& table, const Statement& tail)
     return records->RecordCount() >= 1 ? records : nullptr;
 }
 
+qint64 runScalar(const Statement& statement, const QString& field)
+{
+    const RecordSetPtr records = runReader(statement);
+    return records ? records->int64(0, field) : 0;
+}
+
+std::vector<qint64> runList(const Statement& statement, const QString& field)
+{
+    std::vector<qint64> values;
+    if (const RecordSetPtr records = runReader(statement)) {
+        const int column = records->columnIndex(field);
+        values.reserve(static_cast<size_t>(records->RecordCount()));
+        for (int row = 0; row < records->RecordCount(); ++row)
+            values.push_back(RecordSet::toInt64(records->value(row, column)));
+    }
+    return values;
+}
+
 } // namespace detail
 
 // ---- SQL value formatters ---------------------------------------------------------------------

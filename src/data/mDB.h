@@ -173,3 +173,5 @@ QString GetDatabaseVersionIni(DbSQLite& connection);
 bool AggiornaVersioneDatabase(const QString& version);
 
 } // namespace mDB
+
+#include "mDB_Stats.h"

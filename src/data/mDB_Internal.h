@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 /// The frame shared by the routines of mDB: statement text, execution, commit and logging.
 namespace mDB::detail {
 
@@ -38,5 +40,23 @@ RecordSetPtr runReader(const Statement& statement, const QString& prefix = {});
 
 /// Selects rows of one table so that the caller can edit them and write them back.
 RecordSetPtr runEditableReader(const QString& table, const Statement& tail);
+
+} // namespace mDB::detail
+
+namespace mDB::detail {
+
+/// Runs a select and reads one integer field of its first row; 0 on an error (logged) or
+/// without a row.
+qint64 runScalar(const Statement& statement, const QString& field);
+
+/// Runs a select and collects one integer field of every row; empty on an error (logged).
+std::vector<qint64> runList(const Statement& statement, const QString& field);
+
+} // namespace mDB::detail
+
+namespace mDB::detail {
+
+/// The frequency statement over a lookup table whose keys name `size` numbers.
+QString frequencyStatement(const QString& table, const QString& key, int size);
 
 } // namespace mDB::detail
