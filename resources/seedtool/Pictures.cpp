@@ -78,30 +78,33 @@ void paintBannerLogo(QPainter& p, const QSizeF& size)
                QStringLiteral("Tirvana"));
 }
 
-/// A play slip: six panels of the numbers 1 to 90 on a cream card.
+/// A play slip of 99 x 220 mm: five blocks of the numbers 1 to 90 in 6 rows of 15, placed where
+/// the default slip geometry puts them.
 void paintSlip(QPainter& p, const QSizeF& size)
 {
-    p.setPen(QPen(QColor(0xC8, 0x3A, 0x2E), 1.5));
+    const double sx = size.width() / 99.0;
+    const double sy = size.height() / 220.0;
+    const QColor red(0xC8, 0x3A, 0x2E);
+    p.setPen(QPen(red, 1.5));
     p.setBrush(kCream);
     p.drawRoundedRect(QRectF(QPointF(1, 1), size - QSizeF(2, 2)), 8, 8);
-    p.setFont(boldFont(13));
-    p.drawText(QRectF(0, 6, size.width(), 20), Qt::AlignCenter, QStringLiteral("SCHEDINA"));
-    const double top = 32;
-    const double panelW = (size.width() - 24) / 3.0;
-    const double panelH = (size.height() - top - 12) / 2.0;
-    QFont small = boldFont(7);
+    p.setFont(boldFont(16 * sy));
+    p.drawText(QRectF(0, 6 * sy, size.width(), 12 * sy), Qt::AlignCenter, QStringLiteral("SCHEDINA"));
+    QFont small = boldFont(1.9 * sy);
     small.setBold(false);
     p.setFont(small);
-    for (int panel = 0; panel < 6; ++panel) {
-        const QRectF area(8 + (panel % 3) * (panelW + 4), top + (panel / 3) * (panelH + 4), panelW, panelH - 4);
-        p.setPen(QPen(QColor(0xC8, 0x3A, 0x2E), 1));
+    for (int block = 0; block < 5; ++block) {
+        const QRectF area(10 * sx, (30 + block * 24.5) * sy, 75 * sx, 22.5 * sy);
+        p.setPen(QPen(red, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(area);
-        const double cellW = area.width() / 10.0;
-        const double cellH = area.height() / 9.0;
         for (int n = 1; n <= 90; ++n) {
-            const QRectF cell(area.left() + ((n - 1) % 10) * cellW, area.top() + ((n - 1) / 10) * cellH, cellW, cellH);
-            p.drawText(cell, Qt::AlignCenter, QString::number(n));
+            const int column = (n - 1) % 15;
+            const int row = (n - 1) / 15;
+            const QRectF mark(area.left() + (1.4 + column * 4.95) * sx, area.top() + (1.6 + row * 3.5) * sy, 2.9 * sx,
+                              1.7 * sy);
+            p.drawRect(mark);
+            p.drawText(mark, Qt::AlignCenter, QString::number(n));
         }
     }
 }
@@ -126,7 +129,7 @@ bool drawProgramPictures(const QString& resourcesFolder, const QString& iniFolde
     const QString folder = QDir(resourcesFolder).absolutePath() + QLatin1Char('/');
     bool ok = true;
     ok = saveScales(folder, QStringLiteral("ImgTirvana"), QSize(200, 56), 3, paintBannerLogo) && ok;
-    ok = saveScales(folder, QStringLiteral("ImgSchedina"), QSize(420, 300), 2, paintSlip) && ok;
+    ok = saveScales(folder, QStringLiteral("ImgSchedina"), QSize(300, 660), 2, paintSlip) && ok;
     ok = saveScales(folder, QStringLiteral("imgLogo128"), QSize(128, 128), 3, paintLogo) && ok;
     ok = save(QDir(iniFolder).absolutePath() + QStringLiteral("/TVN_128.png"), QSize(128, 128), 1, paintLogo) && ok;
 

@@ -1,6 +1,5 @@
 #include "mDB.h"
 
-#include "DebugLog.h"
 #include "mDB_Internal.h"
 
 #include <QLocale>
@@ -19,63 +18,6 @@ DbSQLite& connection()
         return *DB;
     thread_local DbSQLite closed;
     return closed;
-}
-
-void logError(const DbSQLite& db, const QString& prefix)
-{
-    DebugLog::write(prefix + QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());
-}
-
-bool runWriter(const Statement& statement, const QString& label)
-{
-    DbSQLite& db = connection();
-    if (!db.SQLExecute(statement.text()) || !db.Commit()) {
-        logError(db);
-        return false;
-    }
-    if (!label.isEmpty())
-        DebugLog::write(label);
-    return true;
-}
-
-RecordSetPtr runReader(const Statement& statement, const QString& prefix)
-{
-    DbSQLite& db = connection();
-    RecordSetPtr records = db.SQLSelect(statement.text());
-    if (!records) {
-        logError(db, prefix);
-        return nullptr;
-    }
-    return records->RecordCount() >= 1 ? records : nullptr;
-}
-
-RecordSetPtr runEditableReader(const QString& table, const Statement& tail)
-{
-    DbSQLite& db = connection();
-    RecordSetPtr records = db.SelectForEdit(table, tail.text());
-    if (!records) {
-        logError(db);
-        return nullptr;
-    }
-    return records->RecordCount() >= 1 ? records : nullptr;
-}
-
-qint64 runScalar(const Statement& statement, const QString& field)
-{
-    const RecordSetPtr records = runReader(statement);
-    return records ? records->int64(0, field) : 0;
-}
-
-std::vector<qint64> runList(const Statement& statement, const QString& field)
-{
-    std::vector<qint64> values;
-    if (const RecordSetPtr records = runReader(statement)) {
-        const int column = records->columnIndex(field);
-        values.reserve(static_cast<size_t>(records->RecordCount()));
-        for (int row = 0; row < records->RecordCount(); ++row)
-            values.push_back(RecordSet::toInt64(records->value(row, column)));
-    }
-    return values;
 }
 
 } // namespace detail

@@ -1,60 +1,44 @@
 #pragma once
 
-#include "DbSQLite.h"
+#include "DbFrame.h"
 
 #include <QString>
 
 #include <vector>
 
-/// The frame shared by the routines of mDB: statement text, execution, commit and logging.
+/// The frame of the routines of mDB, on the draw-database connection.
 namespace mDB::detail {
 
-/// A statement composed one fragment per line, each line ended by CR LF.
-class Statement
-{
-public:
-    Statement& operator<<(const QString& line)
-    {
-        m_text += line;
-        m_text += QStringLiteral("\r\n");
-        return *this;
-    }
-    const QString& text() const { return m_text; }
-
-private:
-    QString m_text;
-};
+using dbframe::Statement;
 
 /// The open draw-database connection, or a closed stand-in when there is none, so that every
 /// routine fails through the usual error path.
 DbSQLite& connection();
 
-/// Writes "prefix" + "code - message" of the connection's last error to the debug log.
-void logError(const DbSQLite& db, const QString& prefix = {});
-
-/// Executes a write; on success commits and logs the label (when not empty).
-bool runWriter(const Statement& statement, const QString& label);
-
-/// Runs a select; nullptr on an error (logged with the prefix) or when no row matches.
-RecordSetPtr runReader(const Statement& statement, const QString& prefix = {});
-
-/// Selects rows of one table so that the caller can edit them and write them back.
-RecordSetPtr runEditableReader(const QString& table, const Statement& tail);
-
-} // namespace mDB::detail
-
-namespace mDB::detail {
-
-/// Runs a select and reads one integer field of its first row; 0 on an error (logged) or
-/// without a row.
-qint64 runScalar(const Statement& statement, const QString& field);
-
-/// Runs a select and collects one integer field of every row; empty on an error (logged).
-std::vector<qint64> runList(const Statement& statement, const QString& field);
-
-} // namespace mDB::detail
-
-namespace mDB::detail {
+inline void logError(const DbSQLite& db, const QString& prefix = {})
+{
+    dbframe::logError(db, prefix);
+}
+inline bool runWriter(const Statement& statement, const QString& label)
+{
+    return dbframe::runWriter(connection(), statement, label);
+}
+inline RecordSetPtr runReader(const Statement& statement, const QString& prefix = {})
+{
+    return dbframe::runReader(connection(), statement, prefix);
+}
+inline RecordSetPtr runEditableReader(const QString& table, const Statement& tail)
+{
+    return dbframe::runEditableReader(connection(), table, tail);
+}
+inline qint64 runScalar(const Statement& statement, const QString& field)
+{
+    return dbframe::runScalar(connection(), statement, field);
+}
+inline std::vector<qint64> runList(const Statement& statement, const QString& field)
+{
+    return dbframe::runList(connection(), statement, field);
+}
 
 /// The frequency statement over a lookup table whose keys name `size` numbers.
 QString frequencyStatement(const QString& table, const QString& key, int size);
