@@ -1,0 +1,60 @@
+#include "ControlsCommon.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace controls {
+
+QFont makeFont(const QString& family, qint64 pointSize, bool bold, bool underline)
+{
+    QFont font(family);
+    font.setPointSizeF(static_cast<double>(std::max<qint64>(1, pointSize)));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+TextBox measure(const QFont& font, const QString& text, int wrapWidth)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(1, wrapWidth), 100000), Qt::TextWordWrap, text);
+    return { static_cast<int>(metrics.horizontalAdvance(text)), static_cast<int>(wrapped.height()) };
+}
+
+QColor pickColour(const QColor& normal,
+                  const QColor& over,
+                  const QColor& down,
+                  const QColor& disabled,
+                  bool isOver,
+                  bool isDown,
+                  bool enabled)
+{
+    QColor colour = normal;
+    if (isOver)
+        colour = over;
+    if (isDown)
+        colour = down;
+    if (!enabled)
+        colour = disabled;
+    return colour;
+}
+
+void fillRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double arcHeight, const QColor& colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(rect, arcWidth / 2.0, arcHeight / 2.0);
+    p.restore();
+}
+
+void strokeRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double arcHeight, const QColor& colour)
+{
+    p.save();
+    p.setPen(QPen(colour, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), arcWidth / 2.0, arcHeight / 2.0);
+    p.restore();
+}
+
+} // namespace controls

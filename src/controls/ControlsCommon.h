@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+/// Helpers shared by the self-painted controls.
+namespace controls {
+
+/// A font by name, size in points, bold and underline.
+QFont makeFont(const QString& family, qint64 pointSize, bool bold, bool underline);
+
+/// Width of a text on one line and its height when wrapped at wrapWidth, both truncated to
+/// whole pixels.
+struct TextBox
+{
+    int width = 0;
+    int height = 0;
+};
+TextBox measure(const QFont& font, const QString& text, int wrapWidth);
+
+/// The colour of a look: normal, then over, then pressed, then disabled, each later state
+/// overriding the earlier ones.
+QColor pickColour(const QColor& normal,
+                  const QColor& over,
+                  const QColor& down,
+                  const QColor& disabled,
+                  bool isOver,
+                  bool isDown,
+                  bool enabled);
+
+/// Fills and outlines a rounded rectangle whose arcs are arcWidth x arcHeight (the ellipse of a
+/// corner, as the arcs of a round rectangle are given).
+void fillRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double arcHeight, const QColor& colour);
+void strokeRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double arcHeight, const QColor& colour);
+
+} // namespace controls
