@@ -128,7 +128,7 @@ bool drawProgramPictures(const QString& resourcesFolder, const QString& iniFolde
 {
     const QString folder = QDir(resourcesFolder).absolutePath() + QLatin1Char('/');
     bool ok = true;
-    ok = saveScales(folder, QStringLiteral("ImgTirvana"), QSize(200, 56), 3, paintBannerLogo) && ok;
+    ok = saveScales(folder, QStringLiteral("ImgTirvana"), QSize(180, 34), 3, paintBannerLogo) && ok;
     ok = saveScales(folder, QStringLiteral("ImgSchedina"), QSize(300, 660), 2, paintSlip) && ok;
     ok = saveScales(folder, QStringLiteral("imgLogo128"), QSize(128, 128), 3, paintLogo) && ok;
     ok = save(QDir(iniFolder).absolutePath() + QStringLiteral("/TVN_128.png"), QSize(128, 128), 1, paintLogo) && ok;

@@ -2,6 +2,11 @@
 
 namespace AppVersion {
 
+QDate BuildDate()
+{
+    return QDate(2026, 12, 14);
+}
+
 QString TitoloApp()
 {
     return QStringLiteral("Tirvana");

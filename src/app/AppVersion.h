@@ -12,6 +12,9 @@ inline constexpr int kMinor = 47;
 inline constexpr int kPatch = 0;
 inline constexpr int kBuild = 247;
 
+/// The day this version of the program was built.
+QDate BuildDate();
+
 /// "Tirvana".
 QString TitoloApp();
 

@@ -31,7 +31,7 @@ void BoxNumber::paintEvent(QPaintEvent*)
     const auto drawCentred
         = [&](const QString& text, qint64 size, bool bold, const QColor& colour, int areaHeight, double bottom) {
               QFont font = p.font();
-              font.setPointSizeF(static_cast<double>(std::max<qint64>(1, size)));
+              font.setPixelSize(static_cast<int>(std::max<qint64>(1, size)));
               font.setBold(bold);
               const controls::TextBox box = controls::measure(font, text, 10000);
               p.setFont(font);

@@ -8,7 +8,8 @@ namespace controls {
 QFont makeFont(const QString& family, qint64 pointSize, bool bold, bool underline)
 {
     QFont font(family);
-    font.setPointSizeF(static_cast<double>(std::max<qint64>(1, pointSize)));
+    // The program's sizes are those of a screen at 100%: one point of a size is one pixel.
+    font.setPixelSize(static_cast<int>(std::max<qint64>(1, pointSize)));
     font.setBold(bold);
     font.setUnderline(underline);
     return font;

@@ -8,7 +8,7 @@ class QPainter;
 /// Helpers shared by the self-painted controls.
 namespace controls {
 
-/// A font by name, size in points, bold and underline.
+/// A font by name, size (a point of the program's sizes is one pixel), bold and underline.
 QFont makeFont(const QString& family, qint64 pointSize, bool bold, bool underline);
 
 /// Width of a text on one line and its height when wrapped at wrapWidth, both truncated to

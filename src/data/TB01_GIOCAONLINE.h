@@ -25,3 +25,9 @@ struct TB01_GIOCAONLINE
     qint64 TB01_TABAFTERSS_WIN = 1;
     qint64 TB01_TABAFTERSS_MAC = 1;
 };
+
+#include <QUrl>
+
+/// The address the on-line play window may open for a site: its https address, or an empty URL
+/// for the version row and for anything that is not a well-formed https address.
+QUrl playableAddress(const TB01_GIOCAONLINE& site);

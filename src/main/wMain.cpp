@@ -2,19 +2,54 @@
 
 #include "App.h"
 #include "AppVersion.h"
+#include "Canvas.h"
+#include "CustButton.h"
+#include "DatabaseStartup.h"
+#include "DebugLog.h"
+#include "FormAnchors.h"
 #include "MainMenuBar.h"
 #include "Pictures.h"
 #include "ProgramUrls.h"
 #include "Seams.h"
+#include "WinUserNotificationCenter.h"
+#include "contAlgoritmi.h"
+#include "contCreaSistema.h"
+#include "contImpStampante.h"
+#include "contSistemiSalvati.h"
+#include "contStorico.h"
+#include "mDB.h"
+#include "userDB.h"
 
-#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QStackedWidget>
 
 namespace {
+
 QPointer<wMain> s_instance;
 
-const QColor kBackground(0x4E, 0x9F, 0x43);
+constexpr QSize kDesignSize(1260, 800);
+const QColor kGold(0xFD, 0xC3, 0x00);
+
+void setGridColours(PageColours& page, bool savedSystems)
+{
+    page.ColorRowBack = savedSystems ? QColor(0xFF, 0xFE, 0xFE) : QColor(0xFF, 0xFF, 0xFF);
+    page.ColorRowBackAlt = QColor(0xFF, 0xFB, 0xEC);
+    page.ColorRowBackSel = QColor(0x0F, 0x7F, 0xFE);
+    page.ColorCellDivider = QColor(0xC0, 0xC0, 0xC0);
+    page.ColorCellText = savedSystems ? QColor(0x19, 0x19, 0x19) : QColor(0x22, 0x22, 0x22);
+    page.ColorCellTextSel = savedSystems ? QColor(0xFF, 0xFE, 0xFE) : QColor(0xFF, 0xFF, 0xFF);
+    page.ColorRisBack = QColor(0xFE, 0xFE, 0xFE);
+    page.ColorRisBackAlt = QColor(0xED, 0xED, 0xED);
+    page.ColorRisBackSel = savedSystems ? QColor(0xAA, 0xAA, 0xAA) : QColor(0xCC, 0xCC, 0xCC);
+    page.ColorSchedBack = QColor(0xEE, 0xEE, 0xEE);
+    page.ColorSchedBackAlt = QColor(0xDD, 0xDD, 0xDD);
+    page.ColorSchedBackSel = QColor(0x80, 0x80, 0x80);
+    page.ColorTextPos = QColor(0x80, 0x80, 0x80);
+    page.ColorTextPosSel = savedSystems ? QColor(0x44, 0x44, 0x44) : QColor(0xCC, 0xCC, 0xCC);
+}
+
 } // namespace
 
 wMain* wMain::instance()
@@ -24,112 +59,225 @@ wMain* wMain::instance()
     return s_instance;
 }
 
+wMain* wMain::existing()
+{
+    return s_instance;
+}
+
 wMain::wMain()
 {
     setObjectName(QStringLiteral("wMain"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(AppVersion::TitoloApp() + QStringLiteral(" - Ver. ") + AppVersion::VersioneMaxjMin());
+    setWindowTitle(QStringLiteral("Tirvana"));
     if (const QIcon* logo = Pictures::imgLogo128())
         setWindowIcon(*logo);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, kBackground);
-    setPalette(background);
-    setAutoFillBackground(true);
-    resize(1280, 800);
     Layout();
+    buildForm();
     AddMenuHandlers();
+    Event_Open();
 }
 
-wMain::~wMain() = default;
+wMain::~wMain()
+{
+    Event_Close();
+}
 
 void wMain::Layout()
 {
     setMenuBar(MainMenuBar::instance());
 }
 
-void wMain::AddMenuHandlers()
+void wMain::buildForm()
 {
-    MainMenuBar* bar = MainMenuBar::instance();
-    const std::pair<const char*, bool (wMain::*)()> guides[] = {
-        { "mnuVideoTutorial", &wMain::_mnuVideoTutorial_Action },
-        { "mnuGuidaAiSistemi", &wMain::_mnuGuidaAiSistemi_Action },
-        { "mnuGuidaAgliAlgoritmi", &wMain::_mnuGuidaAgliAlgoritmi_Action },
-        { "mnuGuidaVerificaSistema", &wMain::_mnuGuidaVerificaSistema_Action },
-        { "mnuGuidaGiocaOnLine", &wMain::_mnuGuidaGiocaOnLine_Action },
-        { "mnuGuidaSettingStampante", &wMain::_mnuGuidaSettingStampante_Action },
-        { "mnuGuidaStatistiche", &wMain::_mnuGuidaStatistiche_Action },
-        { "mnuSitoWeb", &wMain::_mnuSitoWeb_Action },
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("form"));
+    form->setMinimumSize(1100, 686);
+    form->setAutoFillBackground(true);
+    setCentralWidget(form);
+    resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
+    m_anchors = new FormAnchors(form, kDesignSize);
+    const Qt::Edges all = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+    auto* line = new QWidget(form);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setAutoFillBackground(true);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::Window, kGold);
+    line->setPalette(linePalette);
+    m_anchors->place(line, QRect(0, 80, 5000, 1), Qt::LeftEdge | Qt::TopEdge);
+
+    cnvTop = new Canvas(form);
+    cnvTop->setObjectName(QStringLiteral("cnvTop"));
+    cnvTop->Paint = [this](QPainter& g) { cnvTop_Paint(g); };
+    m_anchors->place(cnvTop, QRect(0, 0, 1260, 44), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+
+    cmdGuida = new CustButton(cnvTop);
+    cmdGuida->setObjectName(QStringLiteral("cmdGuida"));
+    cmdGuida->setCaption(QStringLiteral("Guida"));
+    cmdGuida->useHelpColours();
+    auto* bannerAnchors = new FormAnchors(cnvTop, QSize(1260, 44));
+    bannerAnchors->place(cmdGuida, QRect(1075, 7, 180, 30), Qt::TopEdge | Qt::RightEdge);
+    connect(cmdGuida, &CustButton::Action, this, &wMain::cmdGuida_Action);
+
+    tbPage = new QStackedWidget(form);
+    tbPage->setObjectName(QStringLiteral("tbPage"));
+    m_anchors->place(tbPage, QRect(0, 81, 1260, 719), all);
+
+    cntStorico = new contStorico(tbPage);
+    setGridColours(*cntStorico, false);
+    cntCreaSist = new contCreaSistema(tbPage);
+    setGridColours(*cntCreaSist, false);
+    cntCreaSist->GrpNum1Min = 0;
+    cntCreaSist->GrpNum1Max = 0;
+    cntSistSalvati = new contSistemiSalvati(tbPage);
+    setGridColours(*cntSistSalvati, true);
+    cntAlgoritmi = new contAlgoritmi(tbPage);
+    cntAlgoritmi->BorderColor = QColor(0xFF, 0xFF, 0xFF);
+    cntAlgoritmi->ColorRowBack = QColor(0xFF, 0xFF, 0xFF);
+    cntAlgoritmi->ColorRowBackAlt = QColor(0xFF, 0xFB, 0xEC);
+    cntAlgoritmi->ColorRowBackSel = QColor(0x0F, 0x7F, 0xFE);
+    cntAlgoritmi->ColorCellText = QColor(0x22, 0x22, 0x22);
+    cntAlgoritmi->ColorCellTextSel = QColor(0xFF, 0xFF, 0xFF);
+    cntImpStampa = new contImpStampante(tbPage);
+    cntImpStampa->BorderColor = QColor(0xFF, 0xFF, 0xFF);
+    cntImpStampa->iCurrfocus = -1;
+    for (QWidget* page :
+         { static_cast<QWidget*>(cntStorico), static_cast<QWidget*>(cntCreaSist), static_cast<QWidget*>(cntSistSalvati),
+           static_cast<QWidget*>(cntAlgoritmi), static_cast<QWidget*>(cntImpStampa) })
+        tbPage->addWidget(page);
+    tbPage->setCurrentIndex(0);
+    // The pages' opening hands each of them the main window.
+    cntStorico->ParentWindow = this;
+    cntCreaSist->ParentWindow = this;
+    cntSistSalvati->ParentWindow = this;
+    cntAlgoritmi->ParentWindow = this;
+
+    const struct
+    {
+        CustTabButton** button;
+        const char* name;
+        const char* caption;
+        QRect rect;
+        Qt::Edges anchors;
+        void (wMain::*handler)();
+    } tabs[] = {
+        { &cmdStorico, "cmdStorico", "Storico estrazioni", QRect(5, 51, 150, 30), Qt::LeftEdge | Qt::TopEdge,
+          &wMain::cmdStorico_Action },
+        { &cmdCreaSistema, "cmdCreaSistema", "Crea sistema", QRect(160, 51, 150, 30), Qt::LeftEdge | Qt::TopEdge,
+          &wMain::cmdCreaSistema_Action },
+        { &cmdSistemiSalvati, "cmdSistemiSalvati", "Sistemi salvati", QRect(315, 51, 150, 30),
+          Qt::LeftEdge | Qt::TopEdge, &wMain::cmdSistemiSalvati_Action },
+        { &cmdTestStampa, "cmdTestStampa", "Impostazioni di stampa", QRect(1075, 51, 180, 30),
+          Qt::TopEdge | Qt::RightEdge, &wMain::cmdTestStampa_Action },
+        { &cmdAlgoritmi, "cmdAlgoritmi", "Algoritmi", QRect(470, 51, 150, 30), Qt::LeftEdge | Qt::TopEdge,
+          &wMain::cmdAlgoritmi_Action },
     };
-    for (const auto& [name, handler] : guides) {
-        if (QAction* action = bar->item(QString::fromLatin1(name)))
-            connect(action, &QAction::triggered, this, handler);
+    for (const auto& tab : tabs) {
+        auto* button = new CustTabButton(form);
+        button->setObjectName(QString::fromLatin1(tab.name));
+        button->Caption = QString::fromUtf8(tab.caption);
+        m_anchors->place(button, tab.rect, tab.anchors);
+        connect(button, &CustTabButton::Action, this, tab.handler);
+        *tab.button = button;
     }
-    // The statistics windows and the About box are not part of the program yet: their items
-    // stay in the bar, disabled, so that none of them silently does nothing.
-    const char* const pending[] = {
-        "mnuStatsFreqAmbi",    "mnuStatsFreqTerni",       "mnuStatsFreqGemelli",       "mnuStatsCronomiaFreq",
-        "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit", "mnuStatsPronNumRit",
-        "mnuStatsPronNumSpia", "mnuStatsFirmaGrafica",    "mnuStatsMediaVincite",      "mnuInfoSu",
-    };
-    for (const char* name : pending) {
-        if (QAction* action = bar->item(QString::fromLatin1(name)))
-            action->setEnabled(false);
+    cmdStorico->setSelected(true);
+}
+
+// ---- Start-up and closing ------------------------------------------------------------------------
+
+void wMain::Event_Open()
+{
+    QPalette background = centralWidget()->palette();
+    background.setColor(QPalette::Window, cColorBackground);
+    centralWidget()->setPalette(background);
+
+    App* app = App::instance();
+    if (app && app->cStart) {
+        const QString folder = app->cStart->pathAppIni();
+        startup::OpenDrawDatabase(folder);
+        RefreshMontepremio();
+        startup::OpenUserDatabase(folder);
+    } else {
+        DebugLog::write(QStringLiteral("wMain.Open - cartella dei dati non disponibile"));
     }
-}
-
-bool wMain::openGuide(const QString& path)
-{
-    seams::urlOpener().openUrl(QUrl(QStringLiteral(TIRVANA_WEBSITE_URL) + path));
-    return true;
-}
-
-bool wMain::_mnuSitoWeb_Action()
-{
-    return openGuide(QString());
-}
-
-bool wMain::_mnuVideoTutorial_Action()
-{
-    return openGuide(QStringLiteral("/come-iniziare/"));
-}
-
-bool wMain::_mnuGuidaAiSistemi_Action()
-{
-    return openGuide(QStringLiteral("/sistemi/"));
-}
-
-bool wMain::_mnuGuidaAgliAlgoritmi_Action()
-{
-    return openGuide(QStringLiteral("/algoritmi/"));
-}
-
-bool wMain::_mnuGuidaVerificaSistema_Action()
-{
-    return openGuide(QStringLiteral("/verifica-sistema/"));
-}
-
-bool wMain::_mnuGuidaGiocaOnLine_Action()
-{
-    return openGuide(QStringLiteral("/gioca-online/"));
-}
-
-bool wMain::_mnuGuidaSettingStampante_Action()
-{
-    return openGuide(QStringLiteral("/impostazioni-stampante/"));
-}
-
-bool wMain::_mnuGuidaStatistiche_Action()
-{
-    return openGuide(QStringLiteral("/statistiche/"));
+    setWindowTitle(AppVersion::TitoloApp() + QStringLiteral(" - Ver. ") + AppVersion::VersioneMaxjMin());
+    RefreshDicGiocaOnline();
+    cntCreaSist->GrpNum1Min = cntCreaSist->GrpNum2Min = cntCreaSist->GrpNum3Min = 0;
+    cntCreaSist->GrpNum1Max = cntCreaSist->GrpNum2Max = cntCreaSist->GrpNum3Max = 1;
+    cntCreaSist->cmdAzzeraCondizioni->Push();
 }
 
 void wMain::closeEvent(QCloseEvent* event)
 {
     Event_Close();
     event->accept();
+    QCoreApplication::quit();
 }
 
 void wMain::Event_Close()
 {
-    QCoreApplication::quit();
+    if (m_closed)
+        return;
+    m_closed = true;
+    // The pages and windows stop and join their workers as they are destroyed, before this.
+    if (mDB::DB)
+        mDB::DB->Close();
+    if (userDB::uDB)
+        userDB::uDB->Close();
+}
+
+// ---- Page buttons and help ---------------------------------------------------------------------------
+
+void wMain::selectPage(CustTabButton* button, int page)
+{
+    for (CustTabButton* other : { cmdStorico, cmdCreaSistema, cmdSistemiSalvati, cmdTestStampa, cmdAlgoritmi }) {
+        if (other != button)
+            other->setSelected(false);
+    }
+    tbPage->setCurrentIndex(page);
+}
+
+void wMain::cmdStorico_Action()
+{
+    selectPage(cmdStorico, 0);
+}
+
+void wMain::cmdCreaSistema_Action()
+{
+    selectPage(cmdCreaSistema, 1);
+}
+
+void wMain::cmdSistemiSalvati_Action()
+{
+    cntSistSalvati->ParentWindow = this;
+    selectPage(cmdSistemiSalvati, 2);
+}
+
+void wMain::cmdAlgoritmi_Action()
+{
+    selectPage(cmdAlgoritmi, 3);
+}
+
+void wMain::cmdTestStampa_Action()
+{
+    for (CustTabButton* other : { cmdStorico, cmdCreaSistema, cmdSistemiSalvati, cmdAlgoritmi })
+        other->setSelected(false);
+    cntImpStampa->BackColor = cColorBackground;
+    cntImpStampa->BorderColor = cmdCreaSistema->ColorBackUnselected;
+    tbPage->setCurrentIndex(4);
+}
+
+QString wMain::helpAddress(int page)
+{
+    static const char* const paths[]
+        = { "/come-iniziare/", "/sistemi/", "/verifica-sistema/", "/algoritmi/", "/impostazioni-stampante/" };
+    if (page < 0 || page >= static_cast<int>(std::size(paths)))
+        return {};
+    return QStringLiteral(TIRVANA_WEBSITE_URL) + QString::fromLatin1(paths[page]);
+}
+
+void wMain::cmdGuida_Action()
+{
+    const QString address = helpAddress(tbPage->currentIndex());
+    if (!address.isEmpty())
+        seams::urlOpener().openUrl(QUrl(address));
 }

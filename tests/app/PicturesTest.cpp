@@ -12,8 +12,8 @@ TEST(Pictures, LoadedOnceFromTheResourcesFolderAtEveryScale)
     const QIcon* logo = Pictures::ImgTirvana();
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(Pictures::ImgTirvana(), logo);
-    EXPECT_DOUBLE_EQ(logo->pixmap(QSize(200, 56), 1.0).devicePixelRatio(), 1.0);
-    EXPECT_DOUBLE_EQ(logo->pixmap(QSize(200, 56), 3.0).devicePixelRatio(), 3.0);
+    EXPECT_DOUBLE_EQ(logo->pixmap(QSize(180, 34), 1.0).devicePixelRatio(), 1.0);
+    EXPECT_DOUBLE_EQ(logo->pixmap(QSize(180, 34), 3.0).devicePixelRatio(), 3.0);
     for (auto loader : { &Pictures::ImgSchedina, &Pictures::imgLogo128, &Pictures::game_sisal, &Pictures::game_snai,
                          &Pictures::game_lotto, &Pictures::game_betpoint, &Pictures::game_giochi24,
                          &Pictures::game_replatz, &Pictures::game_fivebet, &Pictures::game_betnow,

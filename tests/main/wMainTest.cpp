@@ -1,46 +1,187 @@
-#include "wMain.h"
-#include "Fakes.h"
+#include "CustButton.h"
 #include "MainMenuBar.h"
+#include "MainWindowFixture.h"
 #include "ProgramUrls.h"
+#include "contCreaSistema.h"
+#include "wInfo.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
 
-#include <gtest/gtest.h>
-
-TEST(wMain, OneGreenWindowWithTheProgramTitleAndMenuBar)
+TEST_F(MainWindowTest, OpensGreenWithItsTitleDatabasesAndTheArchivePage)
 {
-    wMain* window = wMain::instance();
     EXPECT_EQ(wMain::instance(), window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tirvana - Ver. 2.47"));
-    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0x4E, 0x9F, 0x43));
+    EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(0x4E, 0x9F, 0x43));
     EXPECT_EQ(window->menuBar(), MainMenuBar::instance());
+    EXPECT_TRUE(mDB::DB && mDB::DB->isConnected());
+    EXPECT_TRUE(userDB::uDB && userDB::uDB->isConnected());
+    EXPECT_EQ(window->tbPage->currentIndex(), 0);
+    EXPECT_TRUE(window->cmdStorico->Selected());
+    // The builder's conditions are reset and its next run recomputes everything.
+    EXPECT_TRUE(window->cntCreaSist->bSistemaDaRiElaborare);
+    EXPECT_EQ(window->cntCreaSist->GrpNum1Max, 1);
+    EXPECT_EQ(App::instance()->dicGiocaOnline.size(), 12);
+}
+
+TEST_F(MainWindowTest, PageButtonsSwitchPagesAndTheHelpButtonFollowsThem)
+{
+    window->resize(1260, 830);
     window->show();
-    EXPECT_TRUE(window->isVisible());
-}
-
-TEST(wMain, HelpItemsOpenTheirGuidePages)
-{
-    wMain::instance();
-    MainMenuBar* bar = MainMenuBar::instance();
-    const std::pair<const char*, const char*> guides[] = {
-        { "mnuVideoTutorial", "/come-iniziare/" },   { "mnuGuidaAiSistemi", "/sistemi/" },
-        { "mnuGuidaAgliAlgoritmi", "/algoritmi/" },  { "mnuGuidaVerificaSistema", "/verifica-sistema/" },
-        { "mnuGuidaGiocaOnLine", "/gioca-online/" }, { "mnuGuidaSettingStampante", "/impostazioni-stampante/" },
-        { "mnuGuidaStatistiche", "/statistiche/" },  { "mnuSitoWeb", "" },
-    };
-    QStringList expected;
-    for (const auto& [name, path] : guides) {
-        bar->item(QString::fromLatin1(name))->trigger();
-        expected << QStringLiteral(TIRVANA_WEBSITE_URL) + QString::fromLatin1(path);
+    const struct
+    {
+        CustTabButton* button;
+        int page;
+        const char* help;
+    } cases[] = { { window->cmdCreaSistema, 1, "/sistemi/" },
+                  { window->cmdSistemiSalvati, 2, "/verifica-sistema/" },
+                  { window->cmdAlgoritmi, 3, "/algoritmi/" },
+                  { window->cmdTestStampa, 4, "/impostazioni-stampante/" },
+                  { window->cmdStorico, 0, "/come-iniziare/" } };
+    for (const auto& c : cases) {
+        QTest::mouseClick(c.button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        EXPECT_EQ(window->tbPage->currentIndex(), c.page);
+        for (CustTabButton* tab : { window->cmdStorico, window->cmdCreaSistema, window->cmdSistemiSalvati,
+                                    window->cmdTestStampa, window->cmdAlgoritmi })
+            EXPECT_EQ(tab->Selected(), tab == c.button);
+        window->cmdGuida->Push();
+        EXPECT_EQ(fakes::urlOpener().urls().last(), QStringLiteral(TIRVANA_WEBSITE_URL) + QString::fromLatin1(c.help));
     }
-    EXPECT_EQ(fakes::urlOpener().urls(), expected);
+    // Pushing the builder's button in code shows the builder page.
+    window->cmdCreaSistema->Push();
+    EXPECT_EQ(window->tbPage->currentIndex(), 1);
+    EXPECT_TRUE(wMain::helpAddress(7).isEmpty());
 }
 
-TEST(wMain, ItemsWhoseWindowsDoNotExistYetAreDisabled)
+TEST_F(MainWindowTest, ControlsKeepTheirEdgesWhenTheWindowResizes)
 {
-    wMain::instance();
+    window->show();
+    window->centralWidget()->resize(1100, 686);
+    EXPECT_EQ(window->cmdTestStampa->geometry(), QRect(1100 - 185, 51, 180, 30));
+    EXPECT_EQ(window->cmdGuida->geometry().right(), 1100 - 6);
+    EXPECT_EQ(window->cmdAlgoritmi->geometry().topLeft(), QPoint(470, 51));
+    EXPECT_EQ(window->tbPage->geometry(), QRect(0, 81, 1100, 686 - 81));
+}
+
+TEST_F(MainWindowTest, BannerShowsTheNewestDrawAcrossAYearBoundary)
+{
+    EXPECT_EQ(window->dTotMontepremi, 0.0);
+    mDB::PrizeTable prizes;
+    prizes.montepremio = 5000000;
+    prizes.jackpot = 90000000;
+    ASSERT_TRUE(mDB::Insert_ES02(2023, 150, std::nullopt, prizes));
+    prizes.montepremio = 12345678.6;
+    prizes.jackpot = 100000000;
+    ASSERT_TRUE(mDB::Insert_ES02(2024, 1, std::nullopt, prizes));
+    window->RefreshMontepremio();
+    EXPECT_DOUBLE_EQ(window->dTotMontepremi, 12345678.6);
+    EXPECT_DOUBLE_EQ(window->dTotJackpot, 100000000.0);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(wMain::amountText(12345678.6), QStringLiteral("€ 12.345.679"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(wMain::amountText(12345678.6), QStringLiteral("€ 12,345,679"));
+    EXPECT_EQ(wMain::amountText(0), QStringLiteral("€ 0"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(MainWindowTest, HelpAndStatisticsItems)
+{
     MainMenuBar* bar = MainMenuBar::instance();
+    bar->item(QStringLiteral("mnuVideoTutorial"))->trigger();
+    bar->item(QStringLiteral("mnuSitoWeb"))->trigger();
+    EXPECT_EQ(
+        fakes::urlOpener().urls(),
+        (QStringList { QStringLiteral(TIRVANA_WEBSITE_URL "/come-iniziare/"), QStringLiteral(TIRVANA_WEBSITE_URL) }));
     EXPECT_FALSE(bar->item(QStringLiteral("mnuStatsFreqAmbi"))->isEnabled());
-    EXPECT_FALSE(bar->item(QStringLiteral("mnuInfoSu"))->isEnabled());
-    EXPECT_TRUE(bar->item(QStringLiteral("mnuSitoWeb"))->isEnabled());
+    EXPECT_TRUE(bar->item(QStringLiteral("mnuInfoSu"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheVersionsAndClosesOnEscape)
+{
+    QString version;
+    QString databases;
+    bool frameless = false;
+    QTimer::singleShot(0, window, [&] {
+        wInfo* box = wInfo::instance();
+        version = box->lblVersion->text();
+        databases = box->lblVersDB->text();
+        frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
+        QDir().mkpath(QStringLiteral(TIRVANA_GALLERY_DIR));
+        box->grab().save(QStringLiteral(TIRVANA_GALLERY_DIR "/wInfo.png"));
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(MainMenuBar::instance()->item(QStringLiteral("mnuInfoSu"))->isEnabled());
+    window->_mnuInfoSu_Action();
+    EXPECT_EQ(version, QStringLiteral("Ver. 2.47 del 14/12/2026"));
+    EXPECT_EQ(databases, QStringLiteral("(2.47-2.47)"));
+    EXPECT_TRUE(frameless);
+
+    // The review badge opens the review page and closes the box.
+    QTimer::singleShot(0, window, [] { wInfo::instance()->cmdGameSisal->Push(); });
+    window->_mnuInfoSu_Action();
+    EXPECT_EQ(fakes::urlOpener().urls(), QStringList { wInfo::reviewAddress() });
+    EXPECT_TRUE(wInfo::reviewAddress().endsWith(QStringLiteral("/evaluate/") + QUrl(TIRVANA_WEBSITE_URL).host()));
+}
+
+TEST_F(MainWindowTest, ExitClosesBothDatabases)
+{
+    window->show();
+    MainMenuBar::instance()->item(QStringLiteral("FileQuit"))->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(mDB::DB->isConnected());
+    EXPECT_FALSE(userDB::uDB->isConnected());
+}
+
+TEST_F(MainWindowTest, NewVersionNotification)
+{
+    window->VisualizzaPopupNuovaVersione(QStringLiteral(" 2.48 "));
+    ASSERT_EQ(fakes::notifications().shown.size(), 1u);
+    const UserNotification& shown = fakes::notifications().shown[0];
+    EXPECT_EQ(shown.textLine[0], QStringLiteral("Tirvana - Vers. 2.48"));
+    EXPECT_EQ(shown.textLine[1],
+              QStringLiteral("Nuova versione disponibile.\r\nVai su " TIRVANA_WEBSITE_URL " e scaricala."));
+    EXPECT_EQ(shown.textLine[2], QString());
+    EXPECT_EQ(shown.imageFile, folder + QStringLiteral("TVN_128.png"));
+    EXPECT_TRUE(fakes::log().lines().contains(QStringLiteral("wMain.ShowMessagePopupShow Popup - Ok!")));
+    auto* centre = window->WinCenterNotif.get();
+    window->VisualizzaPopupNuovaVersione(QStringLiteral("2.49"));
+    EXPECT_EQ(window->WinCenterNotif.get(), centre);
+    EXPECT_EQ(fakes::notifications().shown.size(), 2u);
+    // Only a version of the expected form is shown.
+    window->VisualizzaPopupNuovaVersione(QStringLiteral("2.5<script>"));
+    window->VisualizzaPopupNuovaVersione(QString());
+    EXPECT_EQ(fakes::notifications().shown.size(), 2u);
+    fakes::notifications().available = false;
+    window->ShowMessagePopup(QStringLiteral("t"), QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_EQ(fakes::log().lines().filter(QStringLiteral("Failed! - ")).size(), 1);
+}
+
+TEST_F(MainWindowTest, BettingSiteDictionary)
+{
+    // An older file without the unique code index: two rows can share a code.
+    ASSERT_TRUE(mDB::DB->SQLExecute(QStringLiteral(
+        "drop index UX_TB01_CODICE;"
+        "insert into TB01_GIOCAONLINE (TB01_ID, TB01_CODICE, TB01_URL, TB01_HTMLFOCUS_WIN, TB01_TABFORSS_WIN) "
+        "values (20, 'SNAI', 'https://nuovo.example/', 2, 0), (21, 'STRANO', 'javascript:alert(1)', 1, -1)")));
+    window->RefreshDicGiocaOnline();
+    const auto& sites = App::instance()->dicGiocaOnline;
+    ASSERT_TRUE(sites.contains(QStringLiteral("SNAI")));
+    EXPECT_EQ(sites.value(QStringLiteral("SNAI"))->TB01_ID, 20);
+    EXPECT_FALSE(sites.value(QStringLiteral("SNAI"))->TB01_HTMLFOCUS_WIN);
+    EXPECT_FALSE(sites.value(QStringLiteral("SNAI"))->TB01_TABFORSS_WIN);
+    EXPECT_TRUE(sites.value(QStringLiteral("STRANO"))->TB01_HTMLFOCUS_WIN);
+    EXPECT_EQ(playableAddress(*sites.value(QStringLiteral("SNAI"))), QUrl(QStringLiteral("https://nuovo.example/")));
+    EXPECT_TRUE(playableAddress(*sites.value(QStringLiteral("STRANO"))).isEmpty());
+    EXPECT_TRUE(playableAddress(*sites.value(QStringLiteral("VERSIONE"))).isEmpty());
+
+    const auto before = App::instance()->dicGiocaOnline;
+    mDB::DB->SQLExecute(QStringLiteral("delete from TB01_GIOCAONLINE"));
+    window->RefreshDicGiocaOnline();
+    EXPECT_TRUE(App::instance()->dicGiocaOnline.isEmpty());
+    EXPECT_EQ(before.size(), 13);
 }

@@ -1,0 +1,7 @@
+#include "contAlgoritmi.h"
+
+contAlgoritmi::contAlgoritmi(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cntAlgoritmi"));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class QWidget;
+
+/// Keeps the controls of a form at their distances from the edges they are anchored to: each
+/// control is placed at its design rectangle, and when the form grows or shrinks from its design
+/// size a control anchored left and right stretches with the width, one anchored only right moves
+/// with it (the same for top and bottom).
+class FormAnchors final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FormAnchors)
+public:
+    /// Watches `form`, whose controls were designed for `designSize`.
+    FormAnchors(QWidget* form, QSize designSize);
+
+    /// Places a control at its design rectangle with its anchors and keeps it there.
+    void place(QWidget* control, QRect design, Qt::Edges anchors);
+
+    /// The rectangle of a control in a form of the given size.
+    static QRect rectFor(QRect design, Qt::Edges anchors, QSize designSize, QSize formSize);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry
+    {
+        QPointer<QWidget> control;
+        QRect design;
+        Qt::Edges anchors;
+    };
+    void apply();
+    QWidget* m_form;
+    QSize m_designSize;
+    std::vector<Entry> m_entries;
+};

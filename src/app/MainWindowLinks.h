@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+class contCreaSistema;
+class contStorico;
+class contSistemiSalvati;
+class contAlgoritmi;
+class contImpStampante;
+class CustTabButton;
+
+/// What the pages and windows reach of the main window through their ParentWindow.
+class MainWindowLinks
+{
+public:
+    virtual ~MainWindowLinks() = default;
+    virtual QWidget* windowWidget() = 0;
+    virtual QColor mainColour() const = 0;
+    virtual contStorico* storico() const = 0;
+    virtual contCreaSistema* creaSistema() const = 0;
+    virtual contSistemiSalvati* sistemiSalvati() const = 0;
+    virtual contAlgoritmi* algoritmi() const = 0;
+    virtual contImpStampante* impStampante() const = 0;
+    /// The builder's page button; its Push shows the builder page.
+    virtual CustTabButton* creaSistemaButton() const = 0;
+    virtual void RefreshMontepremio() = 0;
+    virtual void RefreshDicGiocaOnline() = 0;
+    virtual void VisualizzaPopupNuovaVersione(const QString& version) = 0;
+};

@@ -1,0 +1,7 @@
+#include "contStorico.h"
+
+contStorico::contStorico(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cntStorico"));
+}

@@ -1,0 +1,7 @@
+#include "contImpStampante.h"
+
+contImpStampante::contImpStampante(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cntImpStampa"));
+}

@@ -1,0 +1,7 @@
+#include "contSistemiSalvati.h"
+
+contSistemiSalvati::contSistemiSalvati(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("cntSistSalvati"));
+}
