@@ -1,7 +1,6 @@
 #include "Numbers90.h"
 
 #include "ControlsCommon.h"
-#include "DebugLog.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,66 +8,8 @@
 using namespace numbergrid;
 
 Numbers90::Numbers90(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("Numbers90"));
-    setFocusPolicy(Qt::NoFocus);
-    Numeri.fill(0);
-}
-
-void Numbers90::setState(qint64 n, qint64 state)
-{
-    // Numbers arrive from files and from the database too: nothing outside the array is written.
-    if (n < 0 || n > 90) {
-        DebugLog::write(QStringLiteral("Numbers90 - numero fuori intervallo: ") + QString::number(n));
-        return;
-    }
-    Numeri[static_cast<size_t>(n)] = state;
-    update();
-}
-
-void Numbers90::AbilitaNumero(qint64 n)
-{
-    setState(n, kFree);
-}
-
-void Numbers90::DeselezionaNumero(qint64 n)
-{
-    setState(n, kFree);
-}
-
-void Numbers90::DisabilitaNumero(qint64 n)
-{
-    setState(n, kDisabled);
-}
-
-void Numbers90::SelezionaNumero(qint64 n)
-{
-    setState(n, kSelected);
-}
-
-QString Numbers90::GetNumeriStats()
-{
-    const Counts counts = count(Numeri);
-    TotNumSelezionati = counts.selected;
-    TotNumNonSelezionati = counts.free;
-    TotNumDisabilitati = counts.disabled;
-    return statsText(counts);
-}
-
-std::vector<qint64> Numbers90::GetNumeriSelezionati() const
-{
-    return selectedNumbers(Numeri);
-}
-
-CellColours Numbers90::coloursFor(qint64 state) const
-{
-    if (state == kSelected)
-        return { ColorBackSel, ColorBorderSel, ColorTextSel };
-    if (state == kDisabled)
-        return { ColorBackDisable, ColorBorderDisable, ColorTextDisable };
-    return { ColorBack, ColorBorder, ColorText };
-}
+    : NumberPicker(QStringLiteral("Numbers90"), parent)
+{ }
 
 void Numbers90::paintEvent(QPaintEvent*)
 {
@@ -98,11 +39,7 @@ void Numbers90::paintEvent(QPaintEvent*)
             p.setPen(QPen(colours.outline, 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRect(x, y, g.cw - 1, g.ch - 1));
-            p.setPen(colours.text);
-            p.setFont(font);
-            const QString text = QString::number(n);
-            const controls::TextBox box = controls::measure(font, text, 500);
-            p.drawText(QPointF(x + (g.cw - box.width) / 2.0, y + g.ch - (g.ch - box.height) / 2.0 - 3), text);
+            drawNumber(p, font, n, x, y, g.cw, g.ch);
         }
     }
 }
@@ -149,12 +86,6 @@ void Numbers90::paintSymbol(QPainter& p, const Cell& cell, double x, double y, i
     }
 }
 
-void Numbers90::mousePressEvent(QMouseEvent* event)
-{
-    // Taking the press brings the release back to the picker, wherever it happens.
-    event->accept();
-}
-
 void Numbers90::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
@@ -170,12 +101,7 @@ void Numbers90::mouseReleaseEvent(QMouseEvent* event)
             }
             continue;
         }
-        const qint64 state = Numeri[static_cast<size_t>(n)];
-        if (state == kFree)
-            SelezionaNumero(n);
-        else if (state == kSelected)
-            DeselezionaNumero(n);
-        emit Action(n, Numeri[static_cast<size_t>(n)]);
+        toggle(n);
         break;
     }
     event->accept();
