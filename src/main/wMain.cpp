@@ -22,7 +22,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QStackedWidget>
 
 namespace {
@@ -94,6 +96,8 @@ void wMain::buildForm()
     form->setAutoFillBackground(true);
     setCentralWidget(form);
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     m_anchors = new FormAnchors(form, kDesignSize);
     const Qt::Edges all = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
