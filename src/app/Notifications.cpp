@@ -116,9 +116,8 @@ void setNotificationService(NotificationService* service)
     g_installed = service;
 }
 
-UserNotificationCenter::UserNotificationCenter(const QString& displayName, const QString&, QObject* parent)
+UserNotificationCenter::UserNotificationCenter(const QString&, const QString&, QObject* parent)
     : QObject(parent)
-    , m_displayName(displayName)
 { }
 
 UserNotificationCenter::~UserNotificationCenter() = default;

@@ -77,7 +77,6 @@ private:
     void onClosed(quint32 id, quint32 reason);
     void watch(NotificationService* service);
 
-    QString m_displayName;
     QObject* m_connections = nullptr;
     NotificationService* m_watched = nullptr;
     std::map<quint32, std::shared_ptr<UserNotification>> m_shown;

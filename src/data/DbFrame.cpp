@@ -4,6 +4,14 @@
 
 namespace dbframe {
 
+DbSQLite& connectionOrClosed(const std::unique_ptr<DbSQLite>& connection)
+{
+    if (connection)
+        return *connection;
+    thread_local DbSQLite closed;
+    return closed;
+}
+
 void logError(const DbSQLite& db, const QString& prefix)
 {
     DebugLog::write(prefix + QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 /// The frame shared by the database modules: statement text composed one fragment per line,
@@ -25,6 +26,10 @@ public:
 private:
     QString m_text;
 };
+
+/// The module's connection, or a closed stand-in when there is none, so that every routine fails
+/// through the usual error path.
+DbSQLite& connectionOrClosed(const std::unique_ptr<DbSQLite>& connection);
 
 /// Writes "prefix" + "code - message" of the connection's last error to the debug log.
 void logError(const DbSQLite& db, const QString& prefix = {});

@@ -14,10 +14,7 @@ namespace detail {
 
 DbSQLite& connection()
 {
-    if (DB)
-        return *DB;
-    thread_local DbSQLite closed;
-    return closed;
+    return dbframe::connectionOrClosed(DB);
 }
 
 } // namespace detail

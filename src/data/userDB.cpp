@@ -19,10 +19,7 @@ namespace {
 
 DbSQLite& connection()
 {
-    if (uDB)
-        return *uDB;
-    thread_local DbSQLite closed;
-    return closed;
+    return dbframe::connectionOrClosed(uDB);
 }
 
 /// "limit n;" when n is not 0, as a reader's last line.

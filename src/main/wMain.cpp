@@ -61,11 +61,6 @@ wMain* wMain::instance()
     return s_instance;
 }
 
-wMain* wMain::existing()
-{
-    return s_instance;
-}
-
 wMain::wMain()
 {
     setObjectName(QStringLiteral("wMain"));
@@ -263,11 +258,9 @@ void wMain::cmdAlgoritmi_Action()
 
 void wMain::cmdTestStampa_Action()
 {
-    for (CustTabButton* other : { cmdStorico, cmdCreaSistema, cmdSistemiSalvati, cmdAlgoritmi })
-        other->setSelected(false);
     cntImpStampa->BackColor = cColorBackground;
     cntImpStampa->BorderColor = cmdCreaSistema->ColorBackUnselected;
-    tbPage->setCurrentIndex(4);
+    selectPage(cmdTestStampa, 4);
 }
 
 QString wMain::helpAddress(int page)

@@ -23,8 +23,6 @@ class wMain final : public QMainWindow, public MainWindowLinks
 public:
     /// The single instance, created (and its start-up work run) on the first call.
     static wMain* instance();
-    /// The instance when there is one, without creating it.
-    static wMain* existing();
     ~wMain() override;
 
     QColor cColorBackground { 0x4E, 0x9F, 0x43 };
