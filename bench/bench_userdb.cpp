@@ -4,6 +4,7 @@
 #include "Schema.h"
 #include "userDB.h"
 
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -34,8 +35,13 @@ struct UserDatabase
     QString path;
 };
 
+/// Saves the system with the log silenced (range 1 = 0) or through the program's own logging
+/// path (range 1 = 1), which in a release build is off unless QT_LOGGING_RULES turns it on.
 void BM_SaveSystem(benchmark::State& state)
 {
+    const bool realLog = state.range(1) == 1;
+    QLoggingCategory::setFilterRules(realLog ? QString() : QStringLiteral("tirvana.debug=false"));
+    state.SetLabel(realLog ? (DebugLog::enabled() ? "real log path (on)" : "real log path (off)") : "log silenced");
     const std::vector<ClsColonna> list = columns(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,8 +50,9 @@ void BM_SaveSystem(benchmark::State& state)
         benchmark::DoNotOptimize(userDB::SaveSystem(SS01_SISTEMI {}, list));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    QLoggingCategory::setFilterRules(QString());
 }
-BENCHMARK(BM_SaveSystem)->Arg(600000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveSystem)->Args({ 600000, 0 })->Args({ 600000, 1 })->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LoadSystem(benchmark::State& state)
 {
@@ -63,7 +70,6 @@ BENCHMARK(BM_LoadSystem)->Arg(600000)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    DebugLog::setSink([](const QString&) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "AppVersion.h"
 #include "DbSQLite.h"
 #include "SchemaText.h"
 
@@ -9,6 +10,12 @@
 namespace {
 
 using Filler = bool (*)(DbSQLite&);
+
+/// A schema text with the program's version in place of every "{{PROGRAM_VERSION}}".
+QString withProgramVersion(const char* sql)
+{
+    return QString::fromUtf8(sql).replace(QStringLiteral("{{PROGRAM_VERSION}}"), AppVersion::VersioneMaxjMin());
+}
 
 bool createDatabase(const QString& path, const QString& sql, Filler fill)
 {
@@ -70,12 +77,12 @@ namespace schema {
 
 QString drawDatabaseSql()
 {
-    return QString::fromUtf8(kDrawDatabaseSql);
+    return withProgramVersion(kDrawDatabaseSql);
 }
 
 QString userDatabaseSql()
 {
-    return QString::fromUtf8(kUserDatabaseSql);
+    return withProgramVersion(kUserDatabaseSql);
 }
 
 bool createDrawDatabase(const QString& path)

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 TIRVANA_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-speech-flite-plugin
-    libsqlite3-dev libgtest-dev libbenchmark-dev xvfb xauth dbus fonts-open-sans libxkbcommon-dev ccache)
+    libsqlite3-dev libgtest-dev libbenchmark-dev xvfb xauth libxcb1-dev dbus fonts-open-sans libxkbcommon-dev ccache)
 
 tirvana_install_packages() {
     local missing=()

@@ -2,14 +2,11 @@
 #include "WidgetSeams.h"
 #include "wMain.h"
 
-#include <QStandardPaths>
-
 int main(int argc, char* argv[])
 {
     App app(argc, argv);
     seams::installQtServices();
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    app.Event_Open(executableFolder, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                   [] { wMain::instance()->show(); });
+    app.Event_Open(executableFolder, STARTUP::UserDataFolder(), [] { wMain::instance()->show(); });
     return app.exec();
 }

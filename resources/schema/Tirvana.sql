@@ -1,6 +1,7 @@
 -- The draw database "Tirvana.s3db" and its reference copy "Tirvana_ini.s3db".
 -- Draw rows are appended oldest first, so that rowids follow the draw order; the file is never
--- vacuumed. Dates are year-month-day text.
+-- vacuumed. Dates are year-month-day text. The version rows hold a placeholder that the schema
+-- code replaces with the program's version.
 
 CREATE TABLE ES01_ESTRAZIONI (
     ES01_ANNO INTEGER NOT NULL,
@@ -171,12 +172,12 @@ CREATE TABLE IM01_SETTINGS (
     IM01_ID INTEGER PRIMARY KEY NOT NULL,
     IM01_VERSION VARCHAR(20)
 );
-INSERT INTO IM01_SETTINGS (IM01_ID, IM01_VERSION) VALUES (1, '2.47');
+INSERT INTO IM01_SETTINGS (IM01_ID, IM01_VERSION) VALUES (1, '{{PROGRAM_VERSION}}');
 
 -- The betting sites the on-line play window opens, until the program data replaces their
 -- addresses, and the version row.
 INSERT INTO TB01_GIOCAONLINE (TB01_ID, TB01_CODICE, TB01_URL) VALUES
-    (0, 'VERSIONE', '2.47'),
+    (0, 'VERSIONE', '{{PROGRAM_VERSION}}'),
     (1, 'SISAL', 'https://sisal.example/'),
     (2, 'SNAI', 'https://snai.example/'),
     (3, 'LOTTO', 'https://lotto.example/'),

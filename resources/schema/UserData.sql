@@ -1,6 +1,7 @@
 -- The user database "UserData.s3db": saved systems with their columns, selection algorithms
 -- with their rules, the play-slip calibration and the version of the file. Dates are
--- year-month-day text.
+-- year-month-day text. The version row holds a placeholder that the schema code replaces with
+-- the program's version.
 
 CREATE TABLE SS01_SISTEMI (
     SS01_ID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,
@@ -118,4 +119,4 @@ CREATE TABLE [IM00_SETTINGS] (
     [IM00_ID] INTEGER  PRIMARY KEY AUTOINCREMENT NOT NULL,
     [IM00_VERSION] VARCHAR(10)  NULL
 );
-INSERT INTO IM00_SETTINGS (IM00_ID, IM00_VERSION) VALUES (1, '2.47');
+INSERT INTO IM00_SETTINGS (IM00_ID, IM00_VERSION) VALUES (1, '{{PROGRAM_VERSION}}');

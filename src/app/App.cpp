@@ -6,8 +6,9 @@
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // No display name is set: Qt would append it to every window title ("… — Tirvana"), and
+    // applicationDisplayName() falls back to the application name anyway.
     setApplicationName(QStringLiteral("Tirvana"));
-    setApplicationDisplayName(QStringLiteral("Tirvana"));
     setApplicationVersion(AppVersion::VersioneMaxjMin());
     setOrganizationDomain(QStringLiteral("tirvana.example"));
     // The single menu bar is made now; the main window's layout installs the same instance.

@@ -4,7 +4,7 @@ namespace AppVersion {
 
 QDate BuildDate()
 {
-    return QDate(2026, 12, 14);
+    return QDate::fromString(QStringLiteral(TIRVANA_RELEASE_DATE), Qt::ISODate);
 }
 
 QString TitoloApp()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramVersion.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -7,12 +9,14 @@
 /// that the database code can stamp versions without an application object.
 namespace AppVersion {
 
-inline constexpr int kMajor = 2;
-inline constexpr int kMinor = 47;
-inline constexpr int kPatch = 0;
-inline constexpr int kBuild = 247;
+// The numbers of the project version in the top-level CMakeLists.txt.
+inline constexpr int kMajor = TIRVANA_VERSION_MAJOR;
+inline constexpr int kMinor = TIRVANA_VERSION_MINOR;
+inline constexpr int kPatch = TIRVANA_VERSION_PATCH;
+inline constexpr int kBuild = TIRVANA_VERSION_BUILD;
 
-/// The day this version of the program was built.
+/// The release date of this version, set in CMake beside the version number
+/// (TIRVANA_RELEASE_DATE); not the day the program was compiled.
 QDate BuildDate();
 
 /// "Tirvana".

@@ -1,16 +1,31 @@
 #include "DbSQLite.h"
 
 #include "AppVersion.h"
-#include "mFunz.h"
+#include "DebugLog.h"
 
 #include <QRegularExpression>
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 const QString kRowIdColumn = QStringLiteral("tvn_rowid__");
+
+const QString kNulRefused = QStringLiteral("statement text holds U+0000: a value it cannot carry");
+
+/// Waits a little while the deadline has not passed; SQLite then tries the locked file again.
+int waitUntilDeadline(void* deadline, int)
+{
+    const qint64 left = static_cast<const QDeadlineTimer*>(deadline)->remainingTime();
+    if (left == 0)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(left < 0 || left > 20 ? 20 : left));
+    return 1;
+}
 
 QVariant columnValue(sqlite3_stmt* statement, int column)
 {
@@ -130,9 +145,9 @@ bool DbSQLite::open(int flags)
         setError(rc, message);
         return false;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db, 0);
     m_db = db;
+    applyBusyWait();
     m_depth = 0;
     clearError();
     return true;
@@ -146,6 +161,33 @@ bool DbSQLite::Connect(bool readOnly)
 bool DbSQLite::CreateDatabaseFile()
 {
     return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool DbSQLite::isReadable()
+{
+    return SQLSelect(QStringLiteral("select count(*) from sqlite_master")) != nullptr;
+}
+
+void DbSQLite::setBusyDeadline(const QDeadlineTimer& deadline)
+{
+    m_busyDeadline = deadline;
+    applyBusyWait();
+}
+
+void DbSQLite::clearBusyDeadline()
+{
+    m_busyDeadline.reset();
+    applyBusyWait();
+}
+
+void DbSQLite::applyBusyWait()
+{
+    if (!m_db)
+        return;
+    if (m_busyDeadline)
+        sqlite3_busy_handler(m_db, waitUntilDeadline, &*m_busyDeadline);
+    else
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
 }
 
 void DbSQLite::Close()
@@ -254,6 +296,10 @@ RecordSetPtr DbSQLite::run(const QString& sql, const QVariantList* values, std::
         setError(SQLITE_MISUSE, QStringLiteral("database not connected"));
         return nullptr;
     }
+    if (sql.contains(QChar(u'\0'))) {
+        setError(SQLITE_ERROR, kNulRefused);
+        return nullptr;
+    }
     const QByteArray text = sql.toUtf8();
     const char* tail = text.constData();
     const char* const end = text.constData() + text.size();
@@ -337,6 +383,10 @@ std::unique_ptr<PreparedStatement> DbSQLite::prepare(const QString& sql)
 {
     if (!m_db) {
         setError(SQLITE_MISUSE, QStringLiteral("database not connected"));
+        return nullptr;
+    }
+    if (sql.contains(QChar(u'\0'))) {
+        setError(SQLITE_ERROR, kNulRefused);
         return nullptr;
     }
     sqlite3_stmt* statement = nullptr;
@@ -476,6 +526,8 @@ bool DbSQLite::RollbackTransaction()
         setError(SQLITE_MISUSE, QStringLiteral("no transaction to roll back"));
         return false;
     }
+    // The failure that led here stays the last error, for the caller to report.
+    const DbError failure = lastError();
     bool ok = false;
     if (m_depth == 1) {
         ok = SQLExecute(QStringLiteral("ROLLBACK"));
@@ -484,6 +536,8 @@ bool DbSQLite::RollbackTransaction()
         ok = SQLExecute(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name));
     }
     --m_depth;
+    if (ok && failure.error)
+        setError(failure.code, failure.message);
     return ok;
 }
 
@@ -522,15 +576,19 @@ bool DbSQLite::isIdentifier(const QString& name)
     return pattern.match(name).hasMatch();
 }
 
-bool DbSQLite::openForMaintenance(const QString& failureMessage, bool& openedHere)
+void DbSQLite::logFailure(const QString& routine) const
+{
+    TIRVANA_LOG(QStringLiteral("Routine Error %1 module DB - ").arg(routine) + QString::number(ErrorCode())
+                + QStringLiteral(" - ") + ErrorMessage());
+}
+
+bool DbSQLite::openForMaintenance(const QString& routine, bool& openedHere)
 {
     openedHere = false;
     if (isConnected())
         return true;
-    Connect();
-    if (Error()) {
-        mFunz::ShowDialog(QStringLiteral("Error"), failureMessage,
-                          QString::number(ErrorCode()) + QStringLiteral(" - ") + ErrorMessage(), false);
+    if (!Connect()) {
+        logFailure(routine);
         return false;
     }
     openedHere = true;
@@ -546,7 +604,7 @@ void DbSQLite::endMaintenance(bool openedHere)
 bool DbSQLite::CheckFiledExtist(const QString& table, const QString& column)
 {
     bool openedHere = false;
-    if (!openForMaintenance(QStringLiteral("Routine Error CheckFiledExtist module DB"), openedHere))
+    if (!openForMaintenance(QStringLiteral("CheckFiledExtist"), openedHere))
         return false;
     bool found = false;
     if (!isIdentifier(table)) {
@@ -566,7 +624,7 @@ bool DbSQLite::CheckFiledExtist(const QString& table, const QString& column)
 bool DbSQLite::CreateField(const QString& table, const QString& column, const QString& type, bool, qint64 size)
 {
     bool openedHere = false;
-    if (!openForMaintenance(QStringLiteral("Routine Error CreateField module DB"), openedHere))
+    if (!openForMaintenance(QStringLiteral("CreateField"), openedHere))
         return false;
     static const QRegularExpression typePattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_ ]{0,63}$"));
     bool ok = false;
@@ -580,8 +638,7 @@ bool DbSQLite::CreateField(const QString& table, const QString& column, const QS
         ok = SQLExecute(sql);
     }
     if (!ok) {
-        mFunz::ShowDialog(QStringLiteral("Error"), QStringLiteral("Routine CreateField module UTENTI"),
-                          QString::number(ErrorCode()) + QStringLiteral(" - ") + ErrorMessage(), false);
+        logFailure(QStringLiteral("CreateField"));
     } else {
         Commit();
     }
@@ -600,7 +657,7 @@ qint64 DbSQLite::CreateFieldIfNotExists(
 bool DbSQLite::CreateTableSetting()
 {
     bool openedHere = false;
-    if (!openForMaintenance(QStringLiteral("Routine Error CreateTableSetting module DB"), openedHere))
+    if (!openForMaintenance(QStringLiteral("CreateTableSetting"), openedHere))
         return false;
     const QString crlf = QStringLiteral("\r\n");
     const QString sql = QStringLiteral("CREATE TABLE [ST01_SETTINGS] (") + crlf
@@ -609,8 +666,7 @@ bool DbSQLite::CreateTableSetting()
         + crlf + QStringLiteral("[ST01_PASSUSPASS] CHAR(30) NULL,") + crlf
         + QStringLiteral("[ST01_DBVERSION] CHAR(20) NULL") + crlf + QStringLiteral(")") + crlf;
     if (!SQLExecute(sql)) {
-        mFunz::ShowDialog(QStringLiteral("Error"), QStringLiteral("Routine CreateTableSetting module UTENTI"),
-                          QString::number(ErrorCode()) + QStringLiteral(" - ") + ErrorMessage(), false);
+        logFailure(QStringLiteral("CreateTableSetting"));
         endMaintenance(openedHere);
         return false;
     }
@@ -628,7 +684,7 @@ bool DbSQLite::CreateTableSetting()
 QString DbSQLite::GetDatabaseVersion()
 {
     bool openedHere = false;
-    if (!openForMaintenance(QStringLiteral("Routine Error GetDatabaseVersion module DB"), openedHere))
+    if (!openForMaintenance(QStringLiteral("GetDatabaseVersion"), openedHere))
         return QStringLiteral("0.0.0");
     QString version = QStringLiteral("0.0.0");
     const QString nl = QStringLiteral("\r\n");
@@ -644,7 +700,7 @@ QString DbSQLite::GetDatabaseVersion()
 bool DbSQLite::UpdateDatabaseVersion()
 {
     bool openedHere = false;
-    if (!openForMaintenance(QStringLiteral("Routine Error UpdateDatabaseVersion module DB"), openedHere))
+    if (!openForMaintenance(QStringLiteral("UpdateDatabaseVersion"), openedHere))
         return false;
     const bool ok = execute(QStringLiteral("update ST01_SETTINGS\r\nset ST01_DBVERSION = ?\r\nwhere ST01_ID = '1'\r\n"),
                             { AppVersion::VersioneMaxjMin() });

@@ -2,11 +2,13 @@
 
 #include "RecordSet.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QVariantList>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -84,9 +86,20 @@ public:
     bool CreateDatabaseFile();
     void Close();
     bool isConnected() const { return m_db != nullptr; }
+    /// True when the open file reads as a database: a file of another kind opens all the same,
+    /// and only its catalogue tells (the error state says why not).
+    bool isReadable();
+
+    /// While a deadline is set, a statement that finds the file locked by another connection
+    /// waits only until that deadline, however many statements share it (the start-up bounds
+    /// its whole wait this way). Without one each statement waits up to five seconds.
+    void setBusyDeadline(const QDeadlineTimer& deadline);
+    void clearBusyDeadline();
 
     /// Runs one or more statements and returns the rows of the last one that has columns;
-    /// nullptr on error.
+    /// nullptr on error. A text holding U+0000 is refused whole before anything of it runs: no
+    /// statement can carry that character (the value formatters turn what SQL text cannot carry
+    /// into it, so that such a statement fails instead of running in part).
     RecordSetPtr SQLSelect(const QString& sql);
     /// Runs one or more statements; false on error.
     bool SQLExecute(const QString& sql);
@@ -123,7 +136,8 @@ public:
     DbError lastError() const;
 
     // Maintenance operations. Each opens the connection when it is closed and closes it again
-    // afterwards; an open connection stays open.
+    // afterwards; an open connection stays open. They show nothing: a failure is logged and left
+    // in the error state for the caller, who tells the player where one must be told.
     bool CheckFiledExtist(const QString& table, const QString& column);
     bool CreateField(const QString& table, const QString& column, const QString& type, bool flag, qint64 size);
     qint64
@@ -145,12 +159,15 @@ private:
     void clearError();
     bool bindValues(sqlite3_stmt* statement, const QVariantList& values);
     RecordSetPtr run(const QString& sql, const QVariantList* values, std::vector<qint64>* rowIds);
-    bool openForMaintenance(const QString& failureMessage, bool& openedHere);
+    bool openForMaintenance(const QString& routine, bool& openedHere);
+    void logFailure(const QString& routine) const;
+    void applyBusyWait();
     void endMaintenance(bool openedHere);
 
     sqlite3* m_db = nullptr;
     QString m_file;
     int m_depth = 0;
+    std::optional<QDeadlineTimer> m_busyDeadline;
     mutable std::mutex m_errorMutex;
     std::unordered_map<std::thread::id, DbError> m_errors;
 };

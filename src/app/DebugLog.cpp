@@ -1,9 +1,12 @@
 #include "DebugLog.h"
 
-#include <QDateTime>
-
-#include <cstdio>
 #include <mutex>
+
+#ifdef NDEBUG
+Q_LOGGING_CATEGORY(lcTirvana, "tirvana", QtInfoMsg)
+#else
+Q_LOGGING_CATEGORY(lcTirvana, "tirvana", QtDebugMsg)
+#endif
 
 namespace {
 
@@ -30,8 +33,7 @@ void write(const QString& line)
         currentSink()(line);
         return;
     }
-    const QByteArray text = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + ' ' + line.toUtf8();
-    std::fprintf(stderr, "%s\n", text.constData());
+    qCDebug(lcTirvana).noquote() << line;
 }
 
 void setSink(Sink sink)

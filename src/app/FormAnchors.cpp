@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 FormAnchors::FormAnchors(QWidget* form, QSize designSize)
     : QObject(form)
     , m_form(form)
@@ -28,6 +30,14 @@ QRect FormAnchors::rectFor(QRect design, Qt::Edges anchors, QSize designSize, QS
         else
             r.moveTop(design.top() + dy);
     }
+    return r;
+}
+
+QRect FormAnchors::openingGeometry(QSize size, QSize minimum, QRect available)
+{
+    QRect r(QPoint(), size.boundedTo(available.size()).expandedTo(minimum));
+    r.moveTopLeft(available.center() - r.center());
+    r.moveTopLeft(QPoint(std::max(r.left(), available.left()), std::max(r.top(), available.top())));
     return r;
 }
 

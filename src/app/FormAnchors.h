@@ -27,6 +27,11 @@ public:
     /// The rectangle of a control in a form of the given size.
     static QRect rectFor(QRect design, Qt::Edges anchors, QSize designSize, QSize formSize);
 
+    /// The rectangle a window of the given size opens at in a screen's available area: the size
+    /// bounded by the area but never below the minimum, centred in the area, and with its top-left
+    /// corner inside the area when the window is larger than the area.
+    static QRect openingGeometry(QSize size, QSize minimum, QRect available);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,6 +11,7 @@
 namespace {
 
 QString g_folder;
+int g_fileReads = 0;
 
 /// Loads a picture's files into its slot once; an empty slot is tried again at the next call.
 const QIcon* load(std::optional<QIcon>& slot, const char* baseName, int scales)
@@ -23,6 +24,7 @@ const QIcon* load(std::optional<QIcon>& slot, const char* baseName, int scales)
     for (int scale = 1; scale <= scales; ++scale) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
         QPixmap pixmap;
+        ++g_fileReads;
         if (!pixmap.load(folder + QString::fromLatin1(baseName) + suffix + QStringLiteral(".png")))
             continue;
         pixmap.setDevicePixelRatio(scale);
@@ -50,6 +52,11 @@ QString resourcesFolder()
         return STARTUP::withSeparator(QCoreApplication::applicationDirPath()) + QStringLiteral("Tirvana Resources")
             + QDir::separator();
     return g_folder;
+}
+
+int fileReads()
+{
+    return g_fileReads;
 }
 
 #define TIRVANA_PICTURE(name, scales)                                                                                  \

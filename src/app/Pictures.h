@@ -12,6 +12,10 @@ namespace Pictures {
 void setResourcesFolder(const QString& folder);
 QString resourcesFolder();
 
+/// How many times the loaders have tried to read a picture file since the program started, one
+/// per file of each scale, whether it loaded or not.
+int fileReads();
+
 const QIcon* ImgTirvana();
 const QIcon* ImgSchedina();
 const QIcon* imgLogo128();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -24,6 +25,21 @@ constexpr SeedFile kSeedFiles[] = {
 };
 
 } // namespace
+
+void StartupProblems::add(const QString& file, const QString& cause)
+{
+    const QString line = QDir::toNativeSeparators(file) + QStringLiteral(": ") + cause;
+    TIRVANA_LOG(QStringLiteral("Avvio - ") + line);
+    m_lines << line;
+}
+
+QString STARTUP::UserDataFolder()
+{
+    const QString configured = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!configured.isEmpty() && QDir::isRelativePath(configured))
+        return QDir::homePath() + QStringLiteral("/.local/share");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
 
 STARTUP::STARTUP(QString executableFolder, QString userDataFolder)
     : m_executableFolder(std::move(executableFolder))
@@ -63,12 +79,14 @@ QString STARTUP::pathContIni() const
     return pathResources() + QStringLiteral("IniFiles") + QDir::separator();
 }
 
-void STARTUP::CreaCartelleProgramma() const
+void STARTUP::CreaCartelleProgramma()
 {
-    DebugLog::write(QStringLiteral("##### COPIA FILES INI #####"));
+    TIRVANA_LOG(QStringLiteral("##### COPIA FILES INI #####"));
 
-    if (!QFileInfo::exists(pathAppData()))
-        QDir().mkpath(pathAppData());
+    if (!QFileInfo::exists(pathAppData()) && !QDir().mkpath(pathAppData())) {
+        problems.add(pathAppData(), QStringLiteral("la cartella dei dati non si può creare."));
+        return;
+    }
 
     if (!QFileInfo(pathContIni()).isDir()) {
         seams::dialogs().messageBox(QStringLiteral("3. itmOrig.Exists = False"));
@@ -76,32 +94,45 @@ void STARTUP::CreaCartelleProgramma() const
     }
     const QString source = withSeparator(pathContIni());
 
-    if (!QFileInfo::exists(pathAppIni()))
-        QDir().mkpath(pathAppIni());
+    if (!QFileInfo::exists(pathAppIni()) && !QDir().mkpath(pathAppIni())) {
+        problems.add(pathAppIni(), QStringLiteral("la cartella dei dati non si può creare."));
+        return;
+    }
     const QString destination = withSeparator(pathAppIni());
 
     for (const SeedFile& seed : kSeedFiles) {
         const QString name = QString::fromLatin1(seed.name);
-        DebugLog::write(QStringLiteral("File...: ") + name);
+        TIRVANA_LOG(QStringLiteral("File...: ") + name);
         const QString from = source + name;
         const QString to = destination + name;
-        DebugLog::write(QStringLiteral("itmOrig: ") + from);
-        DebugLog::write(QStringLiteral("itmDest: ") + to);
+        TIRVANA_LOG(QStringLiteral("itmOrig: ") + from);
+        TIRVANA_LOG(QStringLiteral("itmDest: ") + to);
 
         if (seed.replacedAtEachStart && QFileInfo::exists(to)) {
-            if (QFile::remove(to))
-                DebugLog::write(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Cancellato!"));
+            QFile old(to);
+            if (old.remove()) {
+                TIRVANA_LOG(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Cancellato!"));
+            } else {
+                problems.add(to,
+                             QStringLiteral("non si può sostituire con la copia nuova (") + old.errorString()
+                                 + QStringLiteral(")."));
+                continue;
+            }
         }
         if (!QFileInfo::exists(to)) {
-            if (QFile::copy(from, to)) {
+            QFile original(from);
+            if (original.copy(to)) {
                 // A copy keeps the seed's read-only bit; the user's files must stay writable.
                 QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
-                DebugLog::write(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Copiato!"));
+                TIRVANA_LOG(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Copiato!"));
             } else {
-                DebugLog::write(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Copia non riuscita!"));
+                TIRVANA_LOG(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Copia non riuscita!"));
+                problems.add(to,
+                             QStringLiteral("la copia iniziale non è riuscita (") + original.errorString()
+                                 + QStringLiteral(")."));
             }
         }
     }
 
-    DebugLog::write(QStringLiteral("##### COPIA FILES END #####"));
+    TIRVANA_LOG(QStringLiteral("##### COPIA FILES END #####"));
 }

@@ -1,6 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+/// What went wrong with the data folder and its files during one start-up. Each problem is
+/// logged when it is added; the main window tells the player all of them in one message once it
+/// has opened.
+class StartupProblems
+{
+public:
+    /// Adds "file: cause" (the file's full path, the cause in the player's words).
+    void add(const QString& file, const QString& cause);
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    /// One line per problem, in the order they came.
+    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    const QStringList& lines() const { return m_lines; }
+    void clear() { m_lines.clear(); }
+
+private:
+    QStringList m_lines;
+};
 
 /// The per-user data folder and the seed files copied into it at every start.
 ///
@@ -18,7 +37,13 @@ public:
     /// Creates the per-user folder and its "IniFiles" sub-folder and brings the seed files into
     /// it: the user's databases only when missing, the reference copy and the icon every time.
     /// When the seed folder is missing it shows one message and copies nothing.
-    void CreaCartelleProgramma() const;
+    /// A folder or copy that fails is added to `problems`.
+    void CreaCartelleProgramma();
+
+    /// The platform's per-user data folder ($XDG_DATA_HOME, or ~/.local/share). A relative
+    /// XDG_DATA_HOME is ignored, as the XDG rules ask, so the folder never depends on the
+    /// current directory.
+    static QString UserDataFolder();
 
     /// The folder that holds the executable.
     QString pathContents() const;
@@ -33,6 +58,9 @@ public:
 
     /// The folder's native path with a separator at its end.
     static QString withSeparator(const QString& folder);
+
+    /// The problems met so far, told to the player by the main window.
+    StartupProblems problems;
 
 private:
     QString m_executableFolder;

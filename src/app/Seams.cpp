@@ -10,19 +10,19 @@ namespace {
 class LoggingDialogs final : public seams::Dialogs
 {
 public:
-    void messageBox(const QString& text) override { DebugLog::write(QStringLiteral("[dialog] ") + text); }
+    void messageBox(const QString& text) override { TIRVANA_LOG(QStringLiteral("[dialog] ") + text); }
     void showMessage(const QString& title, const QString& message, const QString& explanation, bool) override
     {
-        DebugLog::write(QStringLiteral("[dialog] %1 - %2 - %3").arg(title, message, explanation));
+        TIRVANA_LOG(QStringLiteral("[dialog] %1 - %2 - %3").arg(title, message, explanation));
     }
     bool askYesNo(const QString& title, const QString& message, const QString& explanation) override
     {
-        DebugLog::write(QStringLiteral("[question] %1 - %2 - %3").arg(title, message, explanation));
+        TIRVANA_LOG(QStringLiteral("[question] %1 - %2 - %3").arg(title, message, explanation));
         return false;
     }
     QString saveFileName(const QString& caption, const QString&, const QString&) override
     {
-        DebugLog::write(QStringLiteral("[save dialog] ") + caption);
+        TIRVANA_LOG(QStringLiteral("[save dialog] ") + caption);
         return {};
     }
 };
@@ -32,7 +32,7 @@ class LoggingUrlOpener final : public seams::UrlOpener
 public:
     bool openUrl(const QUrl& url) override
     {
-        DebugLog::write(QStringLiteral("[browser] ") + url.toString());
+        TIRVANA_LOG(QStringLiteral("[browser] ") + url.toString());
         return false;
     }
 };

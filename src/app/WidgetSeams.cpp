@@ -5,12 +5,22 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
 
 namespace {
+
+/// Shows a message box's texts as they are, never as rich text: they carry database errors and
+/// file names. Also the informative text, which not every Qt version ties to the box's format.
+void setPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
 
 class QtDialogs final : public seams::Dialogs
 {
@@ -20,6 +30,7 @@ public:
         QMessageBox box;
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
+        setPlainText(box);
         box.exec();
     }
 
@@ -36,6 +47,7 @@ public:
         } else {
             box.setStandardButtons(QMessageBox::Ok);
         }
+        setPlainText(box);
         box.exec();
     }
 
@@ -46,10 +58,11 @@ public:
         box.setText(message);
         box.setInformativeText(explanation);
         box.setIcon(QMessageBox::Question);
-        QPushButton* yes = box.addButton(AppVersion::kYes(), QMessageBox::AcceptRole);
+        box.addButton(AppVersion::kYes(), QMessageBox::AcceptRole);
         box.addButton(QStringLiteral("No"), QMessageBox::RejectRole);
+        setPlainText(box);
         box.exec();
-        return box.clickedButton() == yes;
+        return seams::yesNoAnswer(box.buttonRole(box.clickedButton()));
     }
 
     QString saveFileName(const QString& caption, const QString& suggestedName, const QString& filter) override
@@ -85,12 +98,12 @@ class DecliningPrintDialogs final : public seams::PrintDialogs
 public:
     bool print(QPrinter&, QWidget*) override
     {
-        DebugLog::write(QStringLiteral("[print dialog]"));
+        TIRVANA_LOG(QStringLiteral("[print dialog]"));
         return false;
     }
     bool pageSetup(QPrinter&, QWidget*) override
     {
-        DebugLog::write(QStringLiteral("[page setup dialog]"));
+        TIRVANA_LOG(QStringLiteral("[page setup dialog]"));
         return false;
     }
 };
@@ -110,6 +123,11 @@ PrintDialogs& printDialogs()
 void setPrintDialogs(PrintDialogs* dialogs)
 {
     g_printDialogs = dialogs;
+}
+
+bool yesNoAnswer(QMessageBox::ButtonRole clickedRole)
+{
+    return clickedRole == QMessageBox::AcceptRole || clickedRole == QMessageBox::YesRole;
 }
 
 void installQtServices()

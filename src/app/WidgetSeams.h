@@ -2,6 +2,8 @@
 
 #include "Seams.h"
 
+#include <QMessageBox>
+
 class QPrinter;
 class QWidget;
 
@@ -20,6 +22,10 @@ public:
 
 PrintDialogs& printDialogs();
 void setPrintDialogs(PrintDialogs* dialogs);
+
+/// The answer to a yes/no question from the role of the button that closed it: yes for the yes
+/// (accepting) button only; the no button, any other button or none (InvalidRole) is no.
+bool yesNoAnswer(QMessageBox::ButtonRole clickedRole);
 
 /// Installs the real Qt dialogs, browser opener and print dialogs (called by main()).
 void installQtServices();

@@ -20,7 +20,7 @@ QString WinUserNotificationCenter::dismissReasonText(qint64 reason)
 
 void WinUserNotificationCenter::Event_Activated(UserNotification&)
 {
-    DebugLog::write(QStringLiteral("WinUserNotificationCenter.Activated - Activated."));
+    TIRVANA_LOG(QStringLiteral("WinUserNotificationCenter.Activated - Activated."));
     const QString address = QStringLiteral(TIRVANA_WEBSITE_URL) + QStringLiteral("/download/?mov=upd");
     if (!address.isEmpty())
         seams::urlOpener().openUrl(QUrl(address));
@@ -28,10 +28,10 @@ void WinUserNotificationCenter::Event_Activated(UserNotification&)
 
 void WinUserNotificationCenter::Event_Dismissed(UserNotification&, qint64 reason)
 {
-    DebugLog::write(QStringLiteral("WinUserNotificationCenter.Dismissed - r: ") + dismissReasonText(reason));
+    TIRVANA_LOG(QStringLiteral("WinUserNotificationCenter.Dismissed - r: ") + dismissReasonText(reason));
 }
 
 void WinUserNotificationCenter::Event_Failed(UserNotification&, qint64 errorCode)
 {
-    DebugLog::write(QStringLiteral("WinUserNotificationCenter.Failed - ErrorCode: ") + QString::number(errorCode));
+    TIRVANA_LOG(QStringLiteral("WinUserNotificationCenter.Failed - ErrorCode: ") + QString::number(errorCode));
 }

@@ -45,7 +45,7 @@ QString FormatText(double x, std::int64_t n)
 std::int64_t RandomNumber(std::int64_t min, std::int64_t max)
 {
     if (min > max) {
-        DebugLog::write(QStringLiteral("mFunz.RandomNumber - empty range %1 .. %2").arg(min).arg(max));
+        TIRVANA_LOG(QStringLiteral("mFunz.RandomNumber - empty range %1 .. %2").arg(min).arg(max));
         return min;
     }
     return seams::random().bounded(min, max);

@@ -22,24 +22,6 @@ TextBox measure(const QFont& font, const QString& text, int wrapWidth)
     return { static_cast<int>(metrics.horizontalAdvance(text)), static_cast<int>(wrapped.height()) };
 }
 
-QColor pickColour(const QColor& normal,
-                  const QColor& over,
-                  const QColor& down,
-                  const QColor& disabled,
-                  bool isOver,
-                  bool isDown,
-                  bool enabled)
-{
-    QColor colour = normal;
-    if (isOver)
-        colour = over;
-    if (isDown)
-        colour = down;
-    if (!enabled)
-        colour = disabled;
-    return colour;
-}
-
 void fillRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double arcHeight, const QColor& colour)
 {
     p.save();

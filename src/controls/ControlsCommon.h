@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColourRule.h"
+
 #include <QFont>
 #include <QString>
 
@@ -19,16 +21,6 @@ struct TextBox
     int height = 0;
 };
 TextBox measure(const QFont& font, const QString& text, int wrapWidth);
-
-/// The colour of a look: normal, then over, then pressed, then disabled, each later state
-/// overriding the earlier ones.
-QColor pickColour(const QColor& normal,
-                  const QColor& over,
-                  const QColor& down,
-                  const QColor& disabled,
-                  bool isOver,
-                  bool isDown,
-                  bool enabled);
 
 /// Fills and outlines a rounded rectangle whose arcs are arcWidth x arcHeight (the ellipse of a
 /// corner, as the arcs of a round rectangle are given).

@@ -20,7 +20,7 @@ void NumberPicker::setState(qint64 n, qint64 state)
 {
     // Numbers arrive from files and from the database too: nothing outside the array is written.
     if (n < 0 || n > 90) {
-        DebugLog::write(objectName() + QStringLiteral(" - numero fuori intervallo: ") + QString::number(n));
+        TIRVANA_LOG(objectName() + QStringLiteral(" - numero fuori intervallo: ") + QString::number(n));
         return;
     }
     Numeri[static_cast<size_t>(n)] = state;

@@ -14,7 +14,68 @@ DbSQLite& connectionOrClosed(const std::unique_ptr<DbSQLite>& connection)
 
 void logError(const DbSQLite& db, const QString& prefix)
 {
-    DebugLog::write(prefix + QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());
+    TIRVANA_LOG(prefix + QString::number(db.ErrorCode()) + QStringLiteral(" - ") + db.ErrorMessage());
+}
+
+namespace {
+
+thread_local Operation* t_operation = nullptr;
+
+} // namespace
+
+Operation::Operation(DbSQLite& db, QString name)
+    : m_db(db)
+    , m_name(std::move(name))
+    , m_transaction(db)
+{
+    if (!m_transaction.isActive())
+        logError(m_db, m_name + QStringLiteral(" - "));
+    else
+        t_operation = this;
+}
+
+Operation::~Operation()
+{
+    if (t_operation == this)
+        t_operation = nullptr;
+    if (m_transaction.isActive()) {
+        m_transaction.rollback();
+        TIRVANA_LOG(m_name + QStringLiteral(" - ROLLBACK"));
+    }
+}
+
+Operation* Operation::current(const DbSQLite& db)
+{
+    return t_operation && &t_operation->m_db == &db ? t_operation : nullptr;
+}
+
+void Operation::holdLabel(const QString& label)
+{
+    if (label.isEmpty() || !DebugLog::enabled())
+        return;
+    if (!m_labels.empty() && m_labels.back().first == label)
+        ++m_labels.back().second;
+    else
+        m_labels.emplace_back(label, 1);
+}
+
+bool Operation::commit()
+{
+    if (t_operation == this)
+        t_operation = nullptr;
+    if (!m_transaction.commit()) {
+        logError(m_db, m_name + QStringLiteral(" - "));
+        TIRVANA_LOG(m_name + QStringLiteral(" - ROLLBACK"));
+        return false;
+    }
+    if (DebugLog::enabled()) {
+        for (const auto& [label, times] : m_labels) {
+            for (qint64 i = 0; i < times; ++i)
+                DebugLog::write(label);
+        }
+    }
+    m_labels.clear();
+    return true;
 }
 
 bool runWriter(DbSQLite& db, const Statement& statement, const QString& label)
@@ -23,8 +84,10 @@ bool runWriter(DbSQLite& db, const Statement& statement, const QString& label)
         logError(db);
         return false;
     }
-    if (!label.isEmpty())
-        DebugLog::write(label);
+    if (Operation* operation = Operation::current(db))
+        operation->holdLabel(label);
+    else if (!label.isEmpty())
+        TIRVANA_LOG(label);
     return true;
 }
 

@@ -34,7 +34,38 @@ DbSQLite& connectionOrClosed(const std::unique_ptr<DbSQLite>& connection);
 /// Writes "prefix" + "code - message" of the connection's last error to the debug log.
 void logError(const DbSQLite& db, const QString& prefix = {});
 
-/// Executes a write; on success commits and logs the label (when not empty).
+/// One whole operation on a connection: a transaction whose writers' success labels are logged
+/// only once it has committed. Rolled back unless commit() succeeds; a rollback logs one line,
+/// "<name> - ROLLBACK". Operations belong to one thread and do not nest.
+class Operation
+{
+public:
+    Operation(DbSQLite& db, QString name);
+    ~Operation();
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+    /// False when the transaction could not be started (logged).
+    bool isActive() const { return m_transaction.isActive(); }
+    /// Commits and then logs the held labels in order; false (logged) when the commit failed.
+    bool commit();
+    /// Holds a success label until the commit; runWriter does this for writes on the
+    /// operation's connection.
+    void holdLabel(const QString& label);
+
+    /// The operation running on this thread over the connection, or nullptr.
+    static Operation* current(const DbSQLite& db);
+
+private:
+    DbSQLite& m_db;
+    QString m_name;
+    DbTransaction m_transaction;
+    /// Labels with how many times each came in a row (a system's columns share one label).
+    std::vector<std::pair<QString, qint64>> m_labels;
+};
+
+/// Executes a write; on success commits and logs the label (when not empty), or holds it for
+/// the operation that runs over the connection.
 bool runWriter(DbSQLite& db, const Statement& statement, const QString& label);
 
 /// Runs a select; nullptr on an error (logged with the prefix) or when no row matches.

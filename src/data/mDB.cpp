@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace mDB {
@@ -28,6 +30,9 @@ QString SqlInteger(qint64 n)
 
 QString SqlDecimal(double x, qint64 n)
 {
+    // SQL text has no literal for these: the NUL makes the connection refuse the whole statement.
+    if (!std::isfinite(x))
+        return QString(QChar(u'\0'));
     const int decimals = static_cast<int>(std::clamp<qint64>(n, 0, 37));
     QString text = QString::number(x, 'f', decimals);
     // A value that rounds to zero is written without a sign.

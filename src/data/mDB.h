@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// The draw database "Tirvana.s3db": its connection, the SQL value formatters, and the writers
 /// and readers of the draw, statistics, synchronisation, betting-site and version tables.
@@ -29,8 +30,11 @@ extern std::unique_ptr<DbSQLite> DB;
 /// Plain decimal digits, with a minus sign when negative.
 QString SqlInteger(qint64 n);
 /// x with n decimals (n below 0 counts as 0, at most 37), a point as decimal mark, no grouping.
+/// A value SQL text cannot carry (NaN, infinity) gives U+0000, which the connection refuses, so a
+/// statement holding it fails whole instead of storing a wrong value.
 QString SqlDecimal(double x, qint64 n);
-/// A quoted SQL string literal, single quotes doubled.
+/// A quoted SQL string literal, single quotes doubled. A text holding U+0000 keeps it, so the
+/// connection refuses the statement.
 QString SqlString(const QString& s);
 /// '2024-03-05', or NULL without quotes when there is no date.
 QString SqlDateFormat(const std::optional<QDateTime>& d);
@@ -162,6 +166,19 @@ RecordSetPtr GetRs_ES01(ES01Order order);
 bool InsertUpdate_TB01(const TB01_GIOCAONLINE& record);
 /// Every betting-site row by ascending identifier.
 RecordSetPtr GetRs_TB01();
+/// The same rows read into records, by ascending identifier; empty without rows or on an error.
+std::vector<std::shared_ptr<TB01_GIOCAONLINE>> GetClass_TB01();
+
+// ---- Prize banner --------------------------------------------------------------------------------
+
+/// The jackpot and the pool of one draw.
+struct Montepremi
+{
+    double jackpot = 0;
+    double montepremio = 0;
+};
+/// The jackpot and pool of the newest draw; none without draws or on an error (logged).
+std::optional<Montepremi> GetLastMontepremi();
 
 // ---- Version -------------------------------------------------------------------------------------
 

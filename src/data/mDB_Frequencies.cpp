@@ -82,8 +82,8 @@ FrequencyResult StatsFrequency(DbSQLite& connection, FrequencyKind kind)
     result.rows = connection.SQLSelect(
         detail::frequencyStatement(QString::fromLatin1(source.table), QString::fromLatin1(source.key), source.size));
     if (!result.rows) {
-        DebugLog::write(QString::fromLatin1(source.logPrefix) + QString::number(connection.ErrorCode())
-                        + QStringLiteral(" - ") + connection.ErrorMessage());
+        TIRVANA_LOG(QString::fromLatin1(source.logPrefix) + QString::number(connection.ErrorCode())
+                    + QStringLiteral(" - ") + connection.ErrorMessage());
         result.status = FrequencyResult::Status::Failed;
         return result;
     }
@@ -101,8 +101,8 @@ FrequencyResult StatsFrequency(const QString& databaseFile, FrequencyKind kind)
     DbSQLite connection;
     connection.setDatabaseFile(databaseFile);
     if (!connection.Connect(true)) {
-        DebugLog::write(QString::fromLatin1(sourceOf(kind).logPrefix) + QString::number(connection.ErrorCode())
-                        + QStringLiteral(" - ") + connection.ErrorMessage());
+        TIRVANA_LOG(QString::fromLatin1(sourceOf(kind).logPrefix) + QString::number(connection.ErrorCode())
+                    + QStringLiteral(" - ") + connection.ErrorMessage());
         return {};
     }
     return StatsFrequency(connection, kind);

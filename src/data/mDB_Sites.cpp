@@ -1,4 +1,4 @@
-// Betting sites (TB01_GIOCAONLINE) and the database version (IM01_SETTINGS).
+// Betting sites (TB01_GIOCAONLINE), the prize banner's amounts and the database version (IM01_SETTINGS).
 
 #include "mDB.h"
 
@@ -64,6 +64,50 @@ RecordSetPtr GetRs_TB01()
     return detail::runReader(sql);
 }
 
+std::vector<std::shared_ptr<TB01_GIOCAONLINE>> GetClass_TB01()
+{
+    std::vector<std::shared_ptr<TB01_GIOCAONLINE>> sites;
+    const RecordSetPtr rows = GetRs_TB01();
+    if (!rows)
+        return sites;
+    const auto flag
+        = [&rows](int row, const char* column) { return rows->int64(row, QString::fromLatin1(column)) == 1; };
+    const auto number = [&rows](int row, const char* column) { return rows->int64(row, QString::fromLatin1(column)); };
+    sites.reserve(static_cast<size_t>(rows->RecordCount()));
+    for (int r = 0; r < rows->RecordCount(); ++r) {
+        auto record = std::make_shared<TB01_GIOCAONLINE>();
+        record->TB01_ID = number(r, "TB01_ID");
+        record->TB01_DATAREG = rows->date(r, QStringLiteral("TB01_DATAREG"));
+        record->TB01_DATAMOD = rows->date(r, QStringLiteral("TB01_DATAMOD"));
+        record->TB01_CODICE = rows->text(r, QStringLiteral("TB01_CODICE"));
+        record->TB01_URL = rows->text(r, QStringLiteral("TB01_URL"));
+        record->TB01_HTMLFOCUS_WIN = flag(r, "TB01_HTMLFOCUS_WIN");
+        record->TB01_HTMLFOCUS_MAC = flag(r, "TB01_HTMLFOCUS_MAC");
+        record->TB01_INITIALTABS_WIN = number(r, "TB01_INITIALTABS_WIN");
+        record->TB01_INITIALTABS_MAC = number(r, "TB01_INITIALTABS_MAC");
+        record->TB01_TABAFTERDOUBLENUN_WIN = flag(r, "TB01_TABAFTERDOUBLENUN_WIN");
+        record->TB01_TABAFTERDOUBLENUN_MAC = flag(r, "TB01_TABAFTERDOUBLENUN_MAC");
+        record->TB01_TABFORSS_WIN = flag(r, "TB01_TABFORSS_WIN");
+        record->TB01_TABFORSS_MAC = flag(r, "TB01_TABFORSS_MAC");
+        record->TB01_TABAFTERSS_WIN = number(r, "TB01_TABAFTERSS_WIN");
+        record->TB01_TABAFTERSS_MAC = number(r, "TB01_TABAFTERSS_MAC");
+        sites.push_back(std::move(record));
+    }
+    return sites;
+}
+
+std::optional<Montepremi> GetLastMontepremi()
+{
+    Statement sql;
+    sql << QStringLiteral("select ES02_JACKPOT, ES02_MONTEPREMIO") << QStringLiteral("from ES02_MONTEPREMI")
+        << QStringLiteral("order by ES02_ANNO desc, ES02_CONCORSO desc") << QStringLiteral("limit 1;");
+    const RecordSetPtr newest = detail::runReader(sql);
+    if (!newest)
+        return std::nullopt;
+    return Montepremi { newest->real(0, QStringLiteral("ES02_JACKPOT")),
+                        newest->real(0, QStringLiteral("ES02_MONTEPREMIO")) };
+}
+
 QString GetDatabaseVersionIni(DbSQLite& connection)
 {
     const RecordSetPtr records = connection.SQLSelect(QStringLiteral("select * from IM01_SETTINGS where IM01_ID = 1"));
@@ -87,8 +131,8 @@ bool AggiornaVersioneDatabase(const QString& version)
     DbSQLite& db = detail::connection();
     // The statement's own result decides: a failed update is never committed as a success.
     if (!db.SQLExecute(sql.text()) || !db.Commit()) {
-        DebugLog::write(QStringLiteral("mDB.AggiornaVersioneDatabase - ErrorCode: ") + QString::number(db.ErrorCode())
-                        + QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
+        TIRVANA_LOG(QStringLiteral("mDB.AggiornaVersioneDatabase - ErrorCode: ") + QString::number(db.ErrorCode())
+                    + QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
         return false;
     }
     return true;

@@ -2,11 +2,13 @@
 
 #include "DbFrame.h"
 #include "DebugLog.h"
+#include "SchemaInfo.h"
 #include "mDB.h"
 #include "mFunz.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <variant>
 
 namespace userDB {
@@ -156,12 +158,72 @@ bool AggiornaVersioneDatabase(const QString& version)
     if (!db.execute(QStringLiteral("update IM00_SETTINGS\r\nset IM00_VERSION = ?\r\nwhere IM00_ID = 1\r\n;\r\n"),
                     { version.trimmed() })
         || !db.Commit()) {
-        DebugLog::write(QStringLiteral("userDB.AggiornaVersioneDatabase - ErrorCode: ")
-                        + QString::number(db.ErrorCode()) + QStringLiteral(" - ErrorMessage: ")
-                        + db.ErrorMessage().trimmed());
+        TIRVANA_LOG(QStringLiteral("userDB.AggiornaVersioneDatabase - ErrorCode: ") + QString::number(db.ErrorCode())
+                    + QStringLiteral(" - ErrorMessage: ") + db.ErrorMessage().trimmed());
         return false;
     }
     return true;
+}
+
+QStringList MissingTables()
+{
+    QStringList missing;
+    DbSQLite& db = connection();
+    const RecordSetPtr present = db.SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table'"));
+    if (!present) {
+        dbframe::logError(db, QStringLiteral("userDB.MissingTables - "));
+        return missing;
+    }
+    QStringList names;
+    for (int r = 0; r < present->RecordCount(); ++r)
+        names << present->text(r, QStringLiteral("name"));
+    for (const QString& table : schema::userTables()) {
+        if (table != QLatin1String("IM00_SETTINGS") && !names.contains(table))
+            missing << table;
+    }
+    return missing;
+}
+
+bool CreateSettingsTable()
+{
+    Statement create;
+    create << QStringLiteral("CREATE TABLE [IM00_SETTINGS] (")
+           << QStringLiteral("[IM00_ID] INTEGER  PRIMARY KEY AUTOINCREMENT NOT NULL,")
+           << QStringLiteral("[IM00_VERSION] VARCHAR(10)  NULL") << QStringLiteral(")");
+    Statement insert;
+    insert << QStringLiteral("insert into [IM00_SETTINGS]") << QStringLiteral("([IM00_ID],[IM00_VERSION])")
+           << QStringLiteral("values") << QStringLiteral("(1, '1.00')");
+    return dbframe::runWriter(connection(), create, QString()) && dbframe::runWriter(connection(), insert, QString());
+}
+
+bool UpgradeSavedSystems()
+{
+    DbSQLite& db = connection();
+    const QString table = QStringLiteral("SS01_SISTEMI");
+    const RecordSetPtr columns = db.select(QStringLiteral("select name from pragma_table_info(?)"), { table });
+    if (!columns || columns->RecordCount() == 0) {
+        if (columns)
+            TIRVANA_LOG(QStringLiteral("userDB.UpgradeSavedSystems - no table ") + table);
+        else
+            dbframe::logError(db, QStringLiteral("userDB.UpgradeSavedSystems - "));
+        return false;
+    }
+    QStringList present;
+    for (int r = 0; r < columns->RecordCount(); ++r)
+        present << columns->text(r, QStringLiteral("name")).toUpper();
+    dbframe::Operation operation(db, QStringLiteral("userDB.UpgradeSavedSystems"));
+    if (!operation.isActive())
+        return false;
+    for (const schema::ColumnDeclaration& column : schema::userTableColumns(table)) {
+        if (present.contains(column.name.toUpper()))
+            continue;
+        Statement alter;
+        alter << QStringLiteral("alter table [%1]").arg(table)
+              << QStringLiteral("add COLUMN [%1] %2;").arg(column.name, column.declaration);
+        if (!dbframe::runWriter(db, alter, QString()))
+            return false;
+    }
+    return operation.commit();
 }
 
 // ---- Columns --------------------------------------------------------------------------------------
@@ -195,6 +257,9 @@ std::vector<ClsColonna> GetColonne_SS02(qint64 systemId)
 {
     std::vector<ClsColonna> columns;
     DbSQLite& db = connection();
+    Statement count;
+    count << QStringLiteral("select count(*) as N from SS02_COLONNE where SS02_ID_SS01 = ") + mDB::SqlInteger(systemId);
+    columns.reserve(static_cast<size_t>(std::max<qint64>(0, dbframe::runScalar(db, count, QStringLiteral("N")))));
     const auto query = db.prepare(QStringLiteral("select SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, "
                                                  "SS02_NUM5, SS02_NUM6 from SS02_COLONNE where SS02_ID_SS01 = ? "
                                                  "order by SS02_NCOL asc"));
@@ -273,12 +338,8 @@ bool Update_SS01(qint64 systemId, const QString& name)
 qint64 SaveSystem(const SS01_SISTEMI& header, const std::vector<ClsColonna>& columns)
 {
     DbSQLite& db = connection();
-    DbTransaction transaction(db);
-    if (!transaction.isActive()) {
-        dbframe::logError(db);
-        return -1;
-    }
-    if (!Insert_SS01(header))
+    dbframe::Operation operation(db, QStringLiteral("userDB.SaveSystem"));
+    if (!operation.isActive() || !Insert_SS01(header))
         return -1;
     // The identifier of this very insert: a failed insert can never lend another system's.
     const qint64 systemId = db.lastInsertRowId();
@@ -293,26 +354,15 @@ qint64 SaveSystem(const SS01_SISTEMI& header, const std::vector<ClsColonna>& col
             dbframe::logError(db);
             return -1;
         }
-        DebugLog::write(label);
+        operation.holdLabel(label);
     }
-    if (!transaction.commit()) {
-        dbframe::logError(db);
-        return -1;
-    }
-    return systemId;
+    return operation.commit() ? systemId : -1;
 }
 
 bool DeleteSystem(qint64 systemId)
 {
-    DbSQLite& db = connection();
-    DbTransaction transaction(db);
-    if (!transaction.isActive() || !Delete_SS02(systemId) || !Delete_SS01(systemId))
-        return false;
-    if (!transaction.commit()) {
-        dbframe::logError(db);
-        return false;
-    }
-    return true;
+    dbframe::Operation operation(connection(), QStringLiteral("userDB.DeleteSystem"));
+    return operation.isActive() && Delete_SS02(systemId) && Delete_SS01(systemId) && operation.commit();
 }
 
 // ---- Algorithms -----------------------------------------------------------------------------------
@@ -444,15 +494,8 @@ qint64 InsertRule(const AL02_REGOLE& rule)
 
 bool DeleteAlgorithm(const AL01_ALGORITMI& algorithm)
 {
-    DbSQLite& db = connection();
-    DbTransaction transaction(db);
-    if (!transaction.isActive() || !Delete_AL02(algorithm) || !Delete_AL01(algorithm))
-        return false;
-    if (!transaction.commit()) {
-        dbframe::logError(db);
-        return false;
-    }
-    return true;
+    dbframe::Operation operation(connection(), QStringLiteral("userDB.DeleteAlgorithm"));
+    return operation.isActive() && Delete_AL02(algorithm) && Delete_AL01(algorithm) && operation.commit();
 }
 
 bool SwapRulePositions(AL02_REGOLE& moved, AL02_REGOLE& neighbour)
@@ -460,14 +503,9 @@ bool SwapRulePositions(AL02_REGOLE& moved, AL02_REGOLE& neighbour)
     AL02_REGOLE first = moved;
     AL02_REGOLE second = neighbour;
     std::swap(first.AL02_POS, second.AL02_POS);
-    DbSQLite& db = connection();
-    DbTransaction transaction(db);
-    if (!transaction.isActive() || !Update_AL02(first) || !Update_AL02(second))
+    dbframe::Operation operation(connection(), QStringLiteral("userDB.SwapRulePositions"));
+    if (!operation.isActive() || !Update_AL02(first) || !Update_AL02(second) || !operation.commit())
         return false;
-    if (!transaction.commit()) {
-        dbframe::logError(db);
-        return false;
-    }
     moved = first;
     neighbour = second;
     return true;
@@ -508,6 +546,14 @@ std::optional<IM01_IMP_STAMPANTE> GetClass_IM01()
 
 QString Update_IM01(const IM01_IMP_STAMPANTE& r)
 {
+    // The calibration is one row: another identifier would add a second one that nobody reads.
+    if (r.IM01_ID != 1) {
+        const QString refused
+            = QStringLiteral("Impostazioni non salvate: la riga %1 non esiste, la taratura è nella riga 1.")
+                  .arg(r.IM01_ID);
+        TIRVANA_LOG(QStringLiteral("UPDATE IM01_IMP_STAMPANTE - ") + refused);
+        return refused;
+    }
     const std::pair<const char*, QString> values[] = {
         { "IM01_ZOOMX", mDB::SqlDecimal(r.IM01_ZOOMX, 4) },
         { "IM01_ZOOMY", mDB::SqlDecimal(r.IM01_ZOOMY, 4) },
@@ -557,7 +603,7 @@ QString Update_IM01(const IM01_IMP_STAMPANTE& r)
     }
     if (!db.Commit())
         return failure();
-    DebugLog::write(QStringLiteral("UPDATE IM01_IMP_STAMPANTE"));
+    TIRVANA_LOG(QStringLiteral("UPDATE IM01_IMP_STAMPANTE"));
     const QDateTime now = QDateTime::currentDateTime();
     return mFunz::LongEuropeanDate(now, QStringLiteral("/")) + QStringLiteral(" - ")
         + QLocale().toString(now.time(), QLocale::LongFormat) + QStringLiteral(" - ")

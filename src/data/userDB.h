@@ -30,6 +30,17 @@ QString GetDatabaseVersion();
 /// Writes the version text (trimmed) into row 1.
 bool AggiornaVersioneDatabase(const QString& version);
 
+/// The program's tables that the file lacks (the settings table, which older files lack, is not
+/// counted); empty for a complete file. Also empty when the file cannot be read: the caller's
+/// own check of the file tells that case.
+QStringList MissingTables();
+/// Creates the settings table that older files lack, with row 1 at version "1.00"; false (logged)
+/// on a failure.
+bool CreateSettingsTable();
+/// Adds every column of the saved-systems table that the file lacks, as the schema declares it,
+/// in one transaction; false (logged, nothing added) on a failure.
+bool UpgradeSavedSystems();
+
 // ---- Columns of saved systems ---------------------------------------------------------------------
 
 bool Insert_SS02(const SS02_COLONNE& column);

@@ -20,7 +20,10 @@ QPointer<wInfo> s_open;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int points, QRect rect, Qt::Alignment align)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    // The version lines hold text from the databases: never read as rich text.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
     l->setObjectName(QString::fromLatin1(name));
     QFont font = l->font();
     font.setPixelSize(points);

@@ -12,16 +12,19 @@
 #include "ProgramUrls.h"
 #include "Seams.h"
 #include "WinUserNotificationCenter.h"
+#include "WorkerJob.h"
 #include "contAlgoritmi.h"
 #include "contCreaSistema.h"
 #include "contImpStampante.h"
 #include "contSistemiSalvati.h"
 #include "contStorico.h"
 #include "mDB.h"
+#include "mFunz.h"
 #include "userDB.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -90,9 +93,14 @@ void wMain::buildForm()
     form->setMinimumSize(1100, 686);
     form->setAutoFillBackground(true);
     setCentralWidget(form);
-    resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QSize openingSize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect opening = FormAnchors::openingGeometry(openingSize, minimumSizeHint(), screen->availableGeometry());
+        resize(opening.size());
+        move(opening.topLeft());
+    } else {
+        resize(openingSize);
+    }
     m_anchors = new FormAnchors(form, kDesignSize);
     const Qt::Edges all = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
@@ -189,20 +197,34 @@ void wMain::Event_Open()
     background.setColor(QPalette::Window, cColorBackground);
     centralWidget()->setPalette(background);
 
+    // Files another program keeps locked are waited for only this long in all, so the window
+    // never freezes at start-up; after it each statement waits as usual.
+    const QDeadlineTimer lockWait(startup::kLockedFileWaitMs);
     App* app = App::instance();
+    StartupProblems noFolder;
+    StartupProblems& problems = app && app->cStart ? app->cStart->problems : noFolder;
     if (app && app->cStart) {
         const QString folder = app->cStart->pathAppIni();
-        startup::OpenDrawDatabase(folder);
+        startup::OpenDrawDatabase(folder, problems, lockWait);
         RefreshMontepremio();
-        startup::OpenUserDatabase(folder);
+        startup::OpenUserDatabase(folder, app->cStart->pathContIni(), problems, lockWait);
     } else {
-        DebugLog::write(QStringLiteral("wMain.Open - cartella dei dati non disponibile"));
+        TIRVANA_LOG(QStringLiteral("wMain.Open - cartella dei dati non disponibile"));
     }
     setWindowTitle(AppVersion::TitoloApp() + QStringLiteral(" - Ver. ") + AppVersion::VersioneMaxjMin());
     RefreshDicGiocaOnline();
     cntCreaSist->GrpNum1Min = cntCreaSist->GrpNum2Min = cntCreaSist->GrpNum3Min = 0;
     cntCreaSist->GrpNum1Max = cntCreaSist->GrpNum2Max = cntCreaSist->GrpNum3Max = 1;
     cntCreaSist->cmdAzzeraCondizioni->Push();
+    for (const auto* connection : { &mDB::DB, &userDB::uDB }) {
+        if (*connection)
+            (*connection)->clearBusyDeadline();
+    }
+    if (!problems.isEmpty()) {
+        mFunz::ShowDialog(AppVersion::TitoloApp(), QStringLiteral("Alcuni file dei dati non si possono usare."),
+                          problems.text() + QStringLiteral("\n\nTirvana continua con quello che può usare."), false);
+        problems.clear();
+    }
 }
 
 void wMain::closeEvent(QCloseEvent* event)
@@ -217,7 +239,9 @@ void wMain::Event_Close()
     if (m_closed)
         return;
     m_closed = true;
-    // The pages and windows stop and join their workers as they are destroyed, before this.
+    // Every page's and window's worker is stopped and joined before the connections close: the
+    // pages themselves are destroyed only after this, with the window's children.
+    WorkerJob::stopAndJoinAll();
     if (mDB::DB)
         mDB::DB->Close();
     if (userDB::uDB)

@@ -22,14 +22,9 @@ QString wMain::amountText(double amount)
 
 void wMain::RefreshMontepremio()
 {
-    const RecordSetPtr newest = mDB::DB ? mDB::DB->SQLSelect(QStringLiteral("select ES02_JACKPOT, ES02_MONTEPREMIO\r\n"
-                                                                            "from ES02_MONTEPREMI\r\n"
-                                                                            "order by ES02_ANNO desc, ES02_CONCORSO "
-                                                                            "desc\r\nlimit 1;\r\n"))
-                                        : nullptr;
-    if (newest && newest->RecordCount() > 0) {
-        dTotJackpot = newest->real(0, QStringLiteral("ES02_JACKPOT"));
-        dTotMontepremi = newest->real(0, QStringLiteral("ES02_MONTEPREMIO"));
+    if (const std::optional<mDB::Montepremi> newest = mDB::GetLastMontepremi()) {
+        dTotJackpot = newest->jackpot;
+        dTotMontepremi = newest->montepremio;
     }
     cnvTop->update();
 }

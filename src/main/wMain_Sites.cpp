@@ -18,30 +18,8 @@ void wMain::RefreshDicGiocaOnline()
     if (!app)
         return;
     app->dicGiocaOnline = {};
-    const RecordSetPtr rows = mDB::GetRs_TB01();
-    if (!rows || rows->RecordCount() <= 0)
-        return;
-    const auto flag
-        = [&rows](int row, const char* column) { return rows->int64(row, QString::fromLatin1(column)) == 1; };
-    for (int r = 0; r < rows->RecordCount(); ++r) {
-        auto record = std::make_shared<TB01_GIOCAONLINE>();
-        record->TB01_ID = rows->int64(r, QStringLiteral("TB01_ID"));
-        record->TB01_DATAREG = rows->date(r, QStringLiteral("TB01_DATAREG"));
-        record->TB01_DATAMOD = rows->date(r, QStringLiteral("TB01_DATAMOD"));
-        record->TB01_CODICE = rows->text(r, QStringLiteral("TB01_CODICE"));
-        record->TB01_URL = rows->text(r, QStringLiteral("TB01_URL"));
-        record->TB01_HTMLFOCUS_WIN = flag(r, "TB01_HTMLFOCUS_WIN");
-        record->TB01_HTMLFOCUS_MAC = flag(r, "TB01_HTMLFOCUS_MAC");
-        record->TB01_INITIALTABS_WIN = rows->int64(r, QStringLiteral("TB01_INITIALTABS_WIN"));
-        record->TB01_INITIALTABS_MAC = rows->int64(r, QStringLiteral("TB01_INITIALTABS_MAC"));
-        record->TB01_TABAFTERDOUBLENUN_WIN = flag(r, "TB01_TABAFTERDOUBLENUN_WIN");
-        record->TB01_TABAFTERDOUBLENUN_MAC = flag(r, "TB01_TABAFTERDOUBLENUN_MAC");
-        record->TB01_TABFORSS_WIN = flag(r, "TB01_TABFORSS_WIN");
-        record->TB01_TABFORSS_MAC = flag(r, "TB01_TABFORSS_MAC");
-        record->TB01_TABAFTERSS_WIN = rows->int64(r, QStringLiteral("TB01_TABAFTERSS_WIN"));
-        record->TB01_TABAFTERSS_MAC = rows->int64(r, QStringLiteral("TB01_TABAFTERSS_MAC"));
-        app->dicGiocaOnline.insert(record->TB01_CODICE, record);
-    }
+    for (auto& site : mDB::GetClass_TB01())
+        app->dicGiocaOnline.insert(site->TB01_CODICE, site);
 }
 
 void wMain::VisualizzaPopupNuovaVersione(const QString& version)
@@ -50,7 +28,7 @@ void wMain::VisualizzaPopupNuovaVersione(const QString& version)
     static const QRegularExpression form(QStringLiteral("^\\d+\\.\\d\\d$"));
     const QString text = version.trimmed();
     if (!form.match(text).hasMatch()) {
-        DebugLog::write(QStringLiteral("wMain.VisualizzaPopupNuovaVersione - versione non valida: ") + text.left(40));
+        TIRVANA_LOG(QStringLiteral("wMain.VisualizzaPopupNuovaVersione - versione non valida: ") + text.left(40));
         return;
     }
     ShowMessagePopup(QStringLiteral("Tirvana - Vers. ") + text, QStringLiteral("Nuova versione disponibile."),
@@ -59,8 +37,8 @@ void wMain::VisualizzaPopupNuovaVersione(const QString& version)
 
 void wMain::ShowMessagePopup(const QString& title, const QString& line1, const QString& line2)
 {
-    DebugLog::write(QStringLiteral("wMain.ShowMessagePopup"));
-    DebugLog::write(QStringLiteral("wMain.ShowMessagePopupTargetWindows"));
+    TIRVANA_LOG(QStringLiteral("wMain.ShowMessagePopup"));
+    TIRVANA_LOG(QStringLiteral("wMain.ShowMessagePopupTargetWindows"));
     if (!WinCenterNotif) {
         UserNotificationCenter::configureAUMI(
             QStringLiteral("example.tirvana.Tirvana"), QStringLiteral("ZorudIdozudor"),
@@ -76,9 +54,9 @@ void wMain::ShowMessagePopup(const QString& title, const QString& line1, const Q
     notification->textLine[1] = line1 + QStringLiteral("\r\n") + line2;
     notification->textLine[2] = QString();
     WinCurrentNotification = notification;
-    DebugLog::write(QStringLiteral("wMain.ShowMessagePopupShow Popup!"));
+    TIRVANA_LOG(QStringLiteral("wMain.ShowMessagePopupShow Popup!"));
     if (WinCenterNotif->ShowNotification(notification))
-        DebugLog::write(QStringLiteral("wMain.ShowMessagePopupShow Popup - Ok!"));
+        TIRVANA_LOG(QStringLiteral("wMain.ShowMessagePopupShow Popup - Ok!"));
     else
-        DebugLog::write(QStringLiteral("wMain.ShowMessagePopupShow Popup - Failed! - "));
+        TIRVANA_LOG(QStringLiteral("wMain.ShowMessagePopupShow Popup - Failed! - "));
 }

@@ -1,4 +1,5 @@
 #include "App.h"
+#include "AppVersion.h"
 #include "Fakes.h"
 
 #include <QDir>
@@ -48,8 +49,8 @@ TEST(AppStart, ApplicationObjectCarriesTheVersionData)
 {
     App* app = App::instance();
     EXPECT_EQ(app->TitoloApp, QStringLiteral("Tirvana"));
-    EXPECT_EQ(app->VersioneMaxjMin(), QStringLiteral("2.47"));
-    EXPECT_EQ(app->mVersioneMajMin, QStringLiteral("2.47"));
-    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(app->VersioneMaxjMin(), AppVersion::VersioneMaxjMin());
+    EXPECT_EQ(app->mVersioneMajMin, AppVersion::VersioneMaxjMin());
+    EXPECT_EQ(QCoreApplication::applicationVersion(), AppVersion::VersioneMaxjMin());
     EXPECT_EQ(App::kYes(QStringLiteral("de")), QStringLiteral("Yes"));
 }

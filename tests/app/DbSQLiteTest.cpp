@@ -1,6 +1,8 @@
 #include "DbSQLite.h"
+#include "AppVersion.h"
 #include "Fakes.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -97,6 +99,48 @@ TEST_F(DbSQLiteTest, ConnectDoesNotCreateAMissingFile)
     EXPECT_FALSE(missing.isConnected());
     EXPECT_FALSE(QFileInfo::exists(missingPath));
     EXPECT_EQ(missing.SQLSelect(QStringLiteral("select 1")), nullptr);
+}
+
+TEST_F(DbSQLiteTest, ATextHoldingNulIsRefusedBeforeAnyOfItRuns)
+{
+    // Without the check SQLite would run the first statement and stop at the NUL.
+    const QString sql = QStringLiteral("insert into T (ID, NAME) values (3, 'tre');\n"
+                                       "insert into T (ID, NAME) values (4, 'a")
+        + QChar(u'\0') + QStringLiteral("b');");
+    EXPECT_FALSE(db.SQLExecute(sql));
+    EXPECT_EQ(db.ErrorCode(), 1);
+    EXPECT_EQ(db.SQLSelect(sql), nullptr);
+    EXPECT_EQ(db.prepare(sql), nullptr);
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DbSQLiteTest, ABusyDeadlineBoundsTheWaitForALockedFile)
+{
+    DbSQLite holder;
+    holder.setDatabaseFile(path);
+    ASSERT_TRUE(holder.Connect());
+    ASSERT_TRUE(holder.SQLExecute(QStringLiteral("begin exclusive; insert into T (ID) values (9);")));
+
+    DbSQLite waiting;
+    waiting.setDatabaseFile(path);
+    ASSERT_TRUE(waiting.Connect());
+    QElapsedTimer clock;
+    clock.start();
+    waiting.setBusyDeadline(QDeadlineTimer(300));
+    // Several statements share the one deadline.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(waiting.SQLSelect(QStringLiteral("select count(*) from T")), nullptr);
+        EXPECT_EQ(waiting.ErrorCode(), 5); // SQLITE_BUSY
+    }
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), 3000);
+
+    // Once the lock goes, the usual wait applies again and the row is there.
+    ASSERT_TRUE(holder.SQLExecute(QStringLiteral("commit")));
+    waiting.clearBusyDeadline();
+    const RecordSetPtr rows = waiting.SQLSelect(QStringLiteral("select count(*) as C from T"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->int64(0, QStringLiteral("C")), 3);
 }
 
 TEST_F(DbSQLiteTest, BoundValuesCarryQuotesAndNullsUnchanged)
@@ -223,25 +267,26 @@ TEST_F(DbSQLiteTest, CreateFieldIfNotExistsReportsExistingAddedAndFailed)
                                         QStringLiteral("TEXT"), false, 0),
               2);
     EXPECT_EQ(count(), 2);
-    const auto& calls = fakes::dialogs().calls();
-    ASSERT_EQ(calls.size(), 2u);
-    for (const auto& call : calls) {
-        EXPECT_EQ(call.title, QStringLiteral("Error"));
-        EXPECT_EQ(call.message, QStringLiteral("Routine CreateField module UTENTI"));
-        EXPECT_TRUE(call.explanation.startsWith(QStringLiteral("1 - ")));
-    }
+    // The connection shows nothing itself: each failure is one log line with the real error.
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
+    const QStringList failures
+        = fakes::log().lines().filter(QStringLiteral("Routine Error CreateField module DB - 1 - "));
+    EXPECT_EQ(failures.size(), 2);
 }
 
-TEST_F(DbSQLiteTest, MaintenanceOnAFileThatCannotBeOpenedShowsTheConnectDialogs)
+TEST_F(DbSQLiteTest, MaintenanceOnAFileThatCannotBeOpenedLogsTheRealError)
 {
     DbSQLite broken;
     broken.setDatabaseFile(dir.filePath(QStringLiteral("missing/none.s3db")));
     EXPECT_EQ(broken.CreateFieldIfNotExists(QStringLiteral("T"), QStringLiteral("X"), QStringLiteral("TEXT"), false, 0),
               2);
-    const auto& calls = fakes::dialogs().calls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].message, QStringLiteral("Routine Error CheckFiledExtist module DB"));
-    EXPECT_EQ(calls[1].message, QStringLiteral("Routine Error CreateField module DB"));
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
+    const QStringList lines = fakes::log().lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Routine Error CheckFiledExtist module DB - 14 - ")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Routine Error CreateField module DB - 14 - ")))
+        << lines[1].toStdString();
     EXPECT_EQ(broken.GetDatabaseVersion(), QStringLiteral("0.0.0"));
     EXPECT_FALSE(broken.isConnected());
 }
@@ -252,11 +297,12 @@ TEST_F(DbSQLiteTest, SettingsTableHoldsTheVersionAndNoAccount)
     db.Close();
     ASSERT_TRUE(db.CreateTableSetting());
     EXPECT_FALSE(db.isConnected());
-    EXPECT_EQ(db.GetDatabaseVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(db.GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
 
     EXPECT_FALSE(db.CreateTableSetting());
-    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
-    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Routine CreateTableSetting module UTENTI"));
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
+    EXPECT_EQ(fakes::log().lines().filter(QStringLiteral("Routine Error CreateTableSetting module DB - 1 - ")).size(),
+              1);
 
     ASSERT_TRUE(db.Connect());
     const RecordSetPtr row = db.SQLSelect(QStringLiteral("select * from ST01_SETTINGS"));
@@ -267,7 +313,7 @@ TEST_F(DbSQLiteTest, SettingsTableHoldsTheVersionAndNoAccount)
     ASSERT_TRUE(db.SQLExecute(QStringLiteral("update ST01_SETTINGS set ST01_DBVERSION = '1.00'")));
     EXPECT_TRUE(db.UpdateDatabaseVersion());
     EXPECT_TRUE(db.isConnected());
-    EXPECT_EQ(db.GetDatabaseVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(db.GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
 
     // Without row 1: "0.0.0", and the update succeeds without changing anything.
     ASSERT_TRUE(db.SQLExecute(QStringLiteral("delete from ST01_SETTINGS")));

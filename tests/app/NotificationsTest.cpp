@@ -1,3 +1,4 @@
+#include "AppVersion.h"
 #include "Fakes.h"
 #include "GuiFakes.h"
 #include "ProgramUrls.h"
@@ -21,7 +22,7 @@ std::shared_ptr<UserNotification> newVersionNotification()
 TEST(Notifications, ShownNotificationCarriesItsImageAndLines)
 {
     UserNotificationCenter::configureAUMI(QStringLiteral("example.tirvana.Tirvana"), QStringLiteral("ZorudIdozudor"),
-                                          QStringLiteral("4242"), QStringLiteral("2.47"));
+                                          QStringLiteral("4242"), AppVersion::VersioneMaxjMin());
     WinUserNotificationCenter centre(QStringLiteral("ZorudIdozudor"), QStringLiteral("ZorudIdozudor"));
     EXPECT_TRUE(centre.ShowNotification(newVersionNotification()));
     ASSERT_EQ(fakes::notifications().shown.size(), 1u);

@@ -21,14 +21,32 @@ TEST(Pictures, LoadedOnceFromTheResourcesFolderAtEveryScale)
         EXPECT_NE(loader(), nullptr);
 }
 
+TEST(Pictures, AFileIsReadOnceHoweverOftenThePictureIsAskedFor)
+{
+    Pictures::setResourcesFolder(QStringLiteral(TIRVANA_RESOURCES_DIR));
+    ASSERT_NE(Pictures::ImgSchedina(), nullptr); // loaded here or by an earlier test
+    const int reads = Pictures::fileReads();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NE(Pictures::ImgSchedina(), nullptr);
+    EXPECT_EQ(Pictures::fileReads(), reads);
+}
+
 TEST(Pictures, AMissingPictureIsTriedAgainAtTheNextCall)
 {
     QTemporaryDir dir;
     Pictures::setResourcesFolder(dir.path());
+    int reads = Pictures::fileReads();
     EXPECT_EQ(Pictures::game_admiral(), nullptr);
     EXPECT_EQ(Pictures::game_admiral(), nullptr);
+    EXPECT_EQ(Pictures::fileReads() - reads, 4); // 1x and 2x, at each call
     ASSERT_TRUE(QFile::copy(QStringLiteral(TIRVANA_RESOURCES_DIR "/game_admiral.png"),
                             dir.filePath(QStringLiteral("game_admiral.png"))));
+    reads = Pictures::fileReads();
     EXPECT_NE(Pictures::game_admiral(), nullptr);
+    EXPECT_EQ(Pictures::fileReads() - reads, 2);
+    // Loaded: not read again, even from a folder where it is missing.
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("game_admiral.png"))));
+    EXPECT_NE(Pictures::game_admiral(), nullptr);
+    EXPECT_EQ(Pictures::fileReads() - reads, 2);
     Pictures::setResourcesFolder(QStringLiteral(TIRVANA_RESOURCES_DIR));
 }

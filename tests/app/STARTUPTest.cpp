@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
 
     void makeSeedFolder(const QStringList& names = kSeedNames)
     {
-        const STARTUP start(exeFolder, dataFolder);
+        STARTUP start(exeFolder, dataFolder);
         QDir().mkpath(start.pathContIni());
         for (const QString& name : names)
             write(start.pathContIni() + name, "seed " + name.toUtf8());
@@ -69,7 +70,7 @@ TEST_F(STARTUPTest, PathsEndInASeparatorWithOrWithoutOneGiven)
 TEST_F(STARTUPTest, FirstStartCreatesTheFoldersAndCopiesEveryFile)
 {
     makeSeedFolder();
-    const STARTUP start(exeFolder, dataFolder);
+    STARTUP start(exeFolder, dataFolder);
     start.CreaCartelleProgramma();
 
     QStringList expected { QStringLiteral("##### COPIA FILES INI #####") };
@@ -89,7 +90,7 @@ TEST_F(STARTUPTest, FirstStartCreatesTheFoldersAndCopiesEveryFile)
 TEST_F(STARTUPTest, LaterStartsKeepTheUserDataAndRenewTheReferenceFiles)
 {
     makeSeedFolder();
-    const STARTUP start(exeFolder, dataFolder);
+    STARTUP start(exeFolder, dataFolder);
     start.CreaCartelleProgramma();
     write(start.pathAppIni() + QStringLiteral("Tirvana.s3db"), "the user's draws");
     write(start.pathAppIni() + QStringLiteral("UserData.s3db"), "the user's systems");
@@ -118,7 +119,7 @@ TEST_F(STARTUPTest, LaterStartsKeepTheUserDataAndRenewTheReferenceFiles)
 TEST_F(STARTUPTest, AMissingSeedFileIsReportedAsNotCopied)
 {
     makeSeedFolder();
-    const STARTUP start(exeFolder, dataFolder);
+    STARTUP start(exeFolder, dataFolder);
     start.CreaCartelleProgramma();
     QFile::remove(start.pathContIni() + QStringLiteral("Tirvana_ini.s3db"));
     fakes::log().reset();
@@ -131,11 +132,46 @@ TEST_F(STARTUPTest, AMissingSeedFileIsReportedAsNotCopied)
     EXPECT_TRUE(lines.contains(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Cancellato!")));
     EXPECT_FALSE(lines.contains(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Copiato!")));
     EXPECT_TRUE(lines.contains(QStringLiteral("itmDest: ") + to + QStringLiteral(" -> Copia non riuscita!")));
+    // The player is told, naming the file.
+    ASSERT_EQ(start.problems.lines().size(), 1);
+    EXPECT_TRUE(start.problems.lines()[0].startsWith(QDir::toNativeSeparators(to) + QStringLiteral(": ")));
+}
+
+TEST_F(STARTUPTest, AnUnwritableDataFolderIsAProblemToTellNotASilentLog)
+{
+    makeSeedFolder();
+    // A file where the data folder should be: no folder can be made there, whoever runs the test.
+    ASSERT_TRUE(QDir(dataFolder).removeRecursively());
+    QFile blocker(dataFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    STARTUP start(exeFolder, dataFolder);
+    start.CreaCartelleProgramma();
+    ASSERT_EQ(start.problems.lines().size(), 1);
+    EXPECT_TRUE(start.problems.text().startsWith(QDir::toNativeSeparators(start.pathAppData())));
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
+}
+
+TEST(STARTUPFolders, ARelativeXdgDataHomeIsIgnored)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("XDG_DATA_HOME", "relativa/dati");
+    const QString ignored = STARTUP::UserDataFolder();
+    qputenv("XDG_DATA_HOME", "/tmp/tirvana-xdg");
+    const QString absolute = STARTUP::UserDataFolder();
+    QStandardPaths::setTestModeEnabled(true);
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    EXPECT_EQ(ignored, QDir::homePath() + QStringLiteral("/.local/share"));
+    EXPECT_EQ(absolute, QStringLiteral("/tmp/tirvana-xdg"));
 }
 
 TEST_F(STARTUPTest, MissingSeedFolderShowsOneMessageAndCopiesNothing)
 {
-    const STARTUP start(exeFolder, dataFolder);
+    STARTUP start(exeFolder, dataFolder);
     start.CreaCartelleProgramma();
 
     const auto& calls = fakes::dialogs().calls();

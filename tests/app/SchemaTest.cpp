@@ -1,4 +1,5 @@
 #include "Schema.h"
+#include "AppVersion.h"
 #include "DbSQLite.h"
 
 #include <QFileInfo>
@@ -18,15 +19,28 @@ QString seedFile(const char* name)
 TEST(Schema, TheBuildShipsEverySeedFile)
 {
     for (const char* name : { "Tirvana.s3db", "Tirvana_ini.s3db", "UserData.s3db", "TVN_128.png" })
-        EXPECT_TRUE(QFileInfo(seedFile(name)).size() >= 0 && QFileInfo::exists(seedFile(name))) << name;
-    DbSQLite reference;
-    reference.setDatabaseFile(seedFile("Tirvana_ini.s3db"));
-    ASSERT_TRUE(reference.Connect(true));
-    const RecordSetPtr rs
-        = reference.SQLSelect(QStringLiteral("select IM01_VERSION from IM01_SETTINGS where IM01_ID = 1"));
-    ASSERT_TRUE(rs);
-    ASSERT_EQ(rs->RecordCount(), 1);
-    EXPECT_EQ(rs->text(0, QStringLiteral("IM01_VERSION")), QStringLiteral("2.47"));
+        EXPECT_GT(QFileInfo(seedFile(name)).size(), 0) << name; // a missing file has size 0
+    // Every version row of the seeds holds the program's version.
+    const struct
+    {
+        const char* file;
+        const char* query;
+    } versions[] = {
+        { "Tirvana.s3db", "select IM01_VERSION from IM01_SETTINGS where IM01_ID = 1" },
+        { "Tirvana_ini.s3db", "select IM01_VERSION from IM01_SETTINGS where IM01_ID = 1" },
+        { "Tirvana_ini.s3db", "select TB01_URL from TB01_GIOCAONLINE where TB01_CODICE = 'VERSIONE'" },
+        { "UserData.s3db", "select IM00_VERSION from IM00_SETTINGS where IM00_ID = 1" },
+    };
+    for (const auto& v : versions) {
+        SCOPED_TRACE(v.query);
+        DbSQLite seed;
+        seed.setDatabaseFile(seedFile(v.file));
+        ASSERT_TRUE(seed.Connect(true));
+        const RecordSetPtr rs = seed.SQLSelect(QString::fromLatin1(v.query));
+        ASSERT_TRUE(rs);
+        ASSERT_EQ(rs->RecordCount(), 1);
+        EXPECT_EQ(RecordSet::toText(rs->value(0, 0)), AppVersion::VersioneMaxjMin());
+    }
 }
 
 TEST(Schema, CreatingOverAnExistingFileIsRefused)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -17,6 +18,11 @@ struct FormatCase
     std::int64_t n;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.x << " with " << c.n << " decimals gives \"" << c.expected << '"';
+}
 
 class FormatTextTest : public ::testing::TestWithParam<FormatCase>
 {

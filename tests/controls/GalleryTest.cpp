@@ -2,6 +2,7 @@
 
 #include "BoxNumber.h"
 #include "CustButton.h"
+#include "NumberGrid.h"
 #include "Numbers90.h"
 #include "Numbers90light.h"
 #include "contCheckBox.h"
@@ -67,5 +68,30 @@ TEST(Gallery, ControlsAreGrabbedIntoPictures)
     value->Etichetta = QStringLiteral("Media");
 
     QDir().mkpath(QStringLiteral(TIRVANA_GALLERY_DIR));
-    EXPECT_TRUE(page.grab().save(QStringLiteral(TIRVANA_GALLERY_DIR "/controls.png")));
+    const QImage image = page.grab().toImage();
+    EXPECT_TRUE(image.save(QStringLiteral(TIRVANA_GALLERY_DIR "/controls.png")));
+
+    // Probes clear of text and outlines: a control that paints nothing, or the wrong colour, fails.
+    const auto at = [&image](const QWidget* control, int x, int y) {
+        return image.pixelColor(control->mapTo(control->parentWidget(), QPoint(x, y)));
+    };
+    const auto inCell = [&](const QWidget* grid, int cw, int ch, numbergrid::Cell cell) {
+        return at(grid, (cell.column - 1) * cw + 4, (cell.row - 1) * ch + 4);
+    };
+    const numbergrid::PickerGeometry g(picker->width(), picker->height());
+    EXPECT_EQ(inCell(picker, g.cw, g.ch, numbergrid::cellOf(17)), picker->ColorBackSel);
+    EXPECT_EQ(inCell(picker, g.cw, g.ch, numbergrid::cellOf(18)), picker->ColorBack);
+    EXPECT_EQ(inCell(picker, g.cw, g.ch, numbergrid::cellOf(50)), picker->ColorBackDisable);
+    EXPECT_EQ(inCell(picker, g.cw, g.ch, { 1, 1 }), picker->ColorBackOut); // a group button
+    const numbergrid::LightGeometry lg(light->width(), light->height());
+    EXPECT_EQ(inCell(light, lg.cw, lg.ch, { 4, 7 }), light->ColorBackNumeri[64]);
+    EXPECT_EQ(inCell(light, lg.cw, lg.ch, { 5, 7 }), light->ColorBack);
+    EXPECT_EQ(at(button, 75, 4), button->ColorBack);
+    EXPECT_EQ(at(help, 50, 4), QColor(0x0F, 0x7F, 0xFE));
+    EXPECT_EQ(at(tab2, 75, 4), tab2->ColorBackUnselected);
+    EXPECT_EQ(at(check, 10, 10), check->ColorCheck); // the tick
+    EXPECT_EQ(at(check, 3, 10), check->ColorBackCheck);
+    EXPECT_EQ(at(option, 10, 10), option->ColorCheck);
+    EXPECT_EQ(at(value, 10, 50), value->ColorValoreBack);
+    EXPECT_EQ(at(value, 8, 10), value->ColorEtichettaBack);
 }

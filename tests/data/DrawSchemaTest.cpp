@@ -1,3 +1,4 @@
+#include "AppVersion.h"
 #include "DrawDatabase.h"
 
 #include <QFileInfo>
@@ -103,7 +104,7 @@ TEST_F(DrawDatabaseTest, SchemaHoldsEveryTableAndTheLookupKeys)
               2);
     // The shipped archive is empty; the version and the betting sites are there.
     EXPECT_EQ(count("ES02_MONTEPREMI") + count("UP01_SYNC") + count("ST05_NUM_RITARDI"), 0);
-    EXPECT_EQ(mDB::GetDatabaseVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(mDB::GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
     EXPECT_EQ(count("TB01_GIOCAONLINE"), 12);
 }
 

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+/// A locale parameter prints as its language's name (found by argument lookup: QLocale is global).
+static void PrintTo(QLocale::Language language, std::ostream* os)
+{
+    *os << QLocale::languageToString(language).toStdString();
+}
+
 namespace {
 
 /// Runs each case under an Italian and an English default locale.

@@ -125,6 +125,36 @@ TEST_F(DrawDatabaseTest, NumbersAtTheRanksRecentDrawsHeld)
     EXPECT_TRUE(mDB::GetRs_UltimeEstrazioniPosFrequenzaDaA(1, 2).empty());
 }
 
+TEST_F(DrawDatabaseTest, EachPickReadsItsOwnRanking)
+{
+    // Frequency rank r holds number r; late rank r holds number 91 - r (90 was seen longest ago).
+    const QDate newest(2020, 6, 1);
+    for (int n = 1; n <= 90; ++n)
+        ASSERT_TRUE(mDB::DB->execute(QStringLiteral("insert into ST03_NUMBERS (ST03_NUMBER, ST03_COUNT, ST03_LAST) "
+                                                    "values (?, ?, ?)"),
+                                     { n, 200 - n, newest.addDays(-n).toString(Qt::ISODate) }));
+    ASSERT_EQ(mDB::GetRs_ST03_FrequentiDaA(1, 3), (L { 1, 2, 3 }));
+    ASSERT_EQ(mDB::GetRs_ST03_RitardatariDaA(1, 3), (L { 90, 89, 88 }));
+    const auto statsRow = [](int concorso, std::array<qint64, 6> lateRanks, std::array<qint64, 6> freqRanks) {
+        std::array<qint64, 39> figures {};
+        for (size_t k = 0; k < 6; ++k) {
+            figures[27 + 2 * k] = lateRanks[k]; // ESxx_NUMk_RIT_POS
+            figures[28 + 2 * k] = freqRanks[k]; // ESxx_NUMk_FREQ_POS
+        }
+        return mDB::Insert_ES04(2020, concorso, std::nullopt, figures);
+    };
+    ASSERT_TRUE(statsRow(1, { 5, 6, 7, 50, 60, 70 }, { 1, 2, 3, 10, 20, 30 }));
+    ASSERT_TRUE(statsRow(2, { 8, 9, 1, 2, 89, 44 }, { 4, 40, 80, 2, 1, 90 }));
+    fakes::log().reset();
+    // Both picks list the numbers in their ranking's order.
+    EXPECT_EQ(mDB::GetRs_UltimeEstrazioniPosFrequenzaDaA(1, 1), (L { 1, 2, 4, 40, 80, 90 }));
+    EXPECT_EQ(mDB::GetRs_UltimeEstrazioniPosRitardoDaA(1, 1), (L { 90, 89, 83, 82, 47, 2 }));
+    EXPECT_EQ(mDB::GetRs_UltimeEstrazioniPosFrequenzaDaA(1, 2), (L { 1, 2, 3, 4, 10, 20, 30, 40, 80, 90 }));
+    EXPECT_EQ(mDB::GetRs_UltimeEstrazioniPosRitardoDaA(1, 2), (L { 90, 89, 86, 85, 84, 83, 82, 47, 41, 31, 21, 2 }));
+    EXPECT_EQ(mDB::GetRs_UltimeEstrazioniPosRitardoDaA(2, 2), (L { 86, 85, 84, 41, 31, 21 }));
+    EXPECT_TRUE(fakes::log().lines().isEmpty());
+}
+
 TEST_F(DrawDatabaseTest, StoredRanksMatchTheRankingsWhenDrawn)
 {
     // The generator ranks the numbers of each draw as the synchronisation does: a number drawn

@@ -1,3 +1,4 @@
+#include "AppVersion.h"
 #include "DrawDatabase.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(DrawDatabaseTest, BettingSiteDatesAndFlagsAreStoredOnInsert)
 
 TEST_F(DrawDatabaseTest, VersionIsReadAndWrittenOnRowOne)
 {
-    EXPECT_EQ(mDB::GetDatabaseVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(mDB::GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
     ASSERT_TRUE(mDB::AggiornaVersioneDatabase(QStringLiteral("2.48 ")));
     EXPECT_EQ(mDB::GetDatabaseVersion(), QStringLiteral("2.48"));
     ASSERT_TRUE(mDB::AggiornaVersioneDatabase(QStringLiteral("x'y")));
@@ -90,7 +91,7 @@ TEST_F(DrawDatabaseTest, VersionIsReadAndWrittenOnRowOne)
     // Without row 1: empty text, and an update that changes nothing.
     mDB::DB->SQLExecute(QStringLiteral("delete from IM01_SETTINGS"));
     EXPECT_EQ(mDB::GetDatabaseVersion(), QString());
-    EXPECT_TRUE(mDB::AggiornaVersioneDatabase(QStringLiteral("2.47")));
+    EXPECT_TRUE(mDB::AggiornaVersioneDatabase(AppVersion::VersioneMaxjMin()));
     EXPECT_EQ(count("IM01_SETTINGS"), 0);
     EXPECT_TRUE(fakes::log().lines().isEmpty());
 }
@@ -100,7 +101,7 @@ TEST_F(DrawDatabaseTest, AFailedVersionUpdateIsReportedAsAFailure)
     mDB::DB->SQLExecute(QStringLiteral("drop table IM01_SETTINGS"));
     fakes::log().reset();
     EXPECT_EQ(mDB::GetDatabaseVersion(), QString());
-    EXPECT_FALSE(mDB::AggiornaVersioneDatabase(QStringLiteral("2.47")));
+    EXPECT_FALSE(mDB::AggiornaVersioneDatabase(AppVersion::VersioneMaxjMin()));
     EXPECT_EQ(fakes::log().lines(),
               QStringList { QStringLiteral("mDB.AggiornaVersioneDatabase - ErrorCode: 1 - ErrorMessage: no such table: "
                                            "IM01_SETTINGS") });

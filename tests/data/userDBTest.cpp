@@ -1,4 +1,8 @@
+#include "AppVersion.h"
 #include "UserDatabase.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -55,7 +59,7 @@ TEST_F(UserDatabaseTest, SchemaHoldsEveryTableWithTheUpgradeColumns)
     EXPECT_EQ(info->text(0, QStringLiteral("name")), QStringLiteral("SS01_ID"));
     EXPECT_EQ(info->text(60, QStringLiteral("name")), QStringLiteral("SS01_FISSA1"));
     EXPECT_EQ(info->text(75, QStringLiteral("name")), QStringLiteral("SS01_GRUPPO3_NUMS"));
-    EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(userDB::GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
     // A header that predates the group columns reads their defaults.
     ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("insert into SS01_SISTEMI (SS01_NOME) values ('vecchio')")));
     const RecordSetPtr old = userDB::GetRs_SS01(0);
@@ -71,12 +75,12 @@ TEST_F(UserDatabaseTest, VersionRoutines)
     EXPECT_TRUE(userDB::AggiornaVersioneDatabase(QStringLiteral("x'y")));
     EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("x'y"));
     userDB::uDB->SQLExecute(QStringLiteral("delete from IM00_SETTINGS"));
-    EXPECT_TRUE(userDB::AggiornaVersioneDatabase(QStringLiteral("2.47")));
+    EXPECT_TRUE(userDB::AggiornaVersioneDatabase(AppVersion::VersioneMaxjMin()));
     EXPECT_EQ(count("IM00_SETTINGS"), 0);
     userDB::uDB->SQLExecute(QStringLiteral("drop table IM00_SETTINGS"));
     EXPECT_EQ(userDB::GetDatabaseVersion(), QString());
     EXPECT_TRUE(fakes::log().lines().isEmpty());
-    EXPECT_FALSE(userDB::AggiornaVersioneDatabase(QStringLiteral("2.47")));
+    EXPECT_FALSE(userDB::AggiornaVersioneDatabase(AppVersion::VersioneMaxjMin()));
     EXPECT_EQ(fakes::log().lines(),
               QStringList { QStringLiteral("userDB.AggiornaVersioneDatabase - ErrorCode: 1 - "
                                            "ErrorMessage: no such table: IM00_SETTINGS") });
@@ -152,7 +156,11 @@ TEST_F(UserDatabaseTest, AFailedSaveKeepsNothing)
     EXPECT_EQ(userDB::SaveSystem(header(QStringLiteral("Rotto"), QDate(2024, 1, 1)), columns(5)), -1);
     EXPECT_EQ(count("SS01_SISTEMI"), 0);
     EXPECT_EQ(count("SS02_COLONNE"), 0);
-    EXPECT_TRUE(fakes::log().lines().last().contains(QStringLiteral("forced failure")));
+    // The error and one rollback line; no success label of the writes that were undone.
+    const QStringList lines = fakes::log().lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("forced failure")));
+    EXPECT_EQ(lines[1], QStringLiteral("userDB.SaveSystem - ROLLBACK"));
     // The connection stays usable.
     EXPECT_GT(userDB::SaveSystem(header(QStringLiteral("Buono"), QDate(2024, 1, 1)), columns(2)), 0);
 }
@@ -273,7 +281,7 @@ TEST_F(UserDatabaseTest, PrinterCalibration)
     EXPECT_DOUBLE_EQ(back->IM01_SCHED_LARGHEZZA, 99.12);
     EXPECT_DOUBLE_EQ(back->IM01_COL_INI_X, 10.0);
     EXPECT_DOUBLE_EQ(back->IM01_SCHED_ALTEZZA, 220.25);
-    EXPECT_NEAR(back->IM01_COL_DIST_Y, 24.6, 0.051);
+    EXPECT_DOUBLE_EQ(back->IM01_COL_DIST_Y, 24.6); // one decimal, 24.55 rounded up
 
     // A missing row is written, not confirmed for nothing.
     userDB::uDB->SQLExecute(QStringLiteral("delete from IM01_IMP_STAMPANTE"));
@@ -296,8 +304,59 @@ TEST(UserSeedFile, TheShippedUserDatabaseIsCurrent)
     ASSERT_TRUE(db.Connect(true));
     const RecordSetPtr version = db.SQLSelect(QStringLiteral("select IM00_VERSION from IM00_SETTINGS"));
     ASSERT_TRUE(version && version->RecordCount() == 1);
-    EXPECT_EQ(version->text(0, QStringLiteral("IM00_VERSION")), QStringLiteral("2.47"));
+    EXPECT_EQ(version->text(0, QStringLiteral("IM00_VERSION")), AppVersion::VersioneMaxjMin());
     EXPECT_TRUE(db.CheckFiledExtist(QStringLiteral("SS01_SISTEMI"), QStringLiteral("SS01_GRUPPO3_NUMS")));
     EXPECT_EQ(
         db.SQLSelect(QStringLiteral("select count(*) as N from IM01_IMP_STAMPANTE"))->int64(0, QStringLiteral("N")), 1);
+}
+
+TEST_F(UserDatabaseTest, WholeOperationsLogTheirLabelsOnlyOnceCommitted)
+{
+    // Labels of the writes inside an operation wait for its commit; a failed commit logs none.
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral(
+        "create table P (ID integer primary key); "
+        "create table C (ID integer references P(ID) deferrable initially deferred); pragma foreign_keys = on;")));
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral(
+        "create temp trigger orphan after insert on SS02_COLONNE begin insert into C values (999); end")));
+    EXPECT_EQ(userDB::SaveSystem(header(QStringLiteral("Orfano"), QDate(2024, 1, 1)), columns(2)), -1);
+    EXPECT_EQ(count("SS01_SISTEMI"), 0);
+    QStringList lines = fakes::log().lines();
+    EXPECT_TRUE(lines.filter(QStringLiteral("INSERT INTO")).isEmpty()) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("ROLLBACK")), QStringList { QStringLiteral("userDB.SaveSystem - ROLLBACK") });
+
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("drop trigger orphan")));
+    fakes::log().reset();
+    EXPECT_GT(userDB::SaveSystem(header(QStringLiteral("Intero"), QDate(2024, 1, 1)), columns(3)), 0);
+    EXPECT_EQ(fakes::log().lines(),
+              (QStringList { "INSERT INTO SS01_SISTEMI", "INSERT INTO SS02_COLONNE", "INSERT INTO SS02_COLONNE",
+                             "INSERT INTO SS02_COLONNE" }));
+}
+
+TEST_F(UserDatabaseTest, TheCalibrationIsRowOneOnly)
+{
+    IM01_IMP_STAMPANTE other = *userDB::GetClass_IM01();
+    other.IM01_ID = 2;
+    other.IM01_ZOOMX = 3;
+    const QString status = userDB::Update_IM01(other);
+    EXPECT_FALSE(status.contains(QStringLiteral("salvate correttamente"))) << status.toStdString();
+    EXPECT_EQ(count("IM01_IMP_STAMPANTE"), 1);
+    EXPECT_DOUBLE_EQ(userDB::GetClass_IM01()->IM01_ZOOMX, 1.0111);
+}
+
+TEST_F(UserDatabaseTest, ValuesTheStatementTextCannotCarryAreRefusedWhole)
+{
+    const qint64 id = userDB::SaveSystem(header(QStringLiteral("Primo"), QDate(2024, 1, 1)), columns(1));
+    ASSERT_GT(id, 0);
+    EXPECT_FALSE(userDB::Update_SS01(id, QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")));
+    EXPECT_EQ(cell(QStringLiteral("select SS01_NOME from SS01_SISTEMI")).toString(), QStringLiteral("Primo"));
+
+    for (const double bad : { std::nan(""), std::numeric_limits<double>::infinity() }) {
+        IM01_IMP_STAMPANTE calibration = *userDB::GetClass_IM01();
+        calibration.IM01_ZOOMY = 2;
+        calibration.IM01_MARC_DIST_Y = bad;
+        const QString status = userDB::Update_IM01(calibration);
+        EXPECT_TRUE(status.startsWith(QStringLiteral("1 - "))) << status.toStdString();
+        EXPECT_DOUBLE_EQ(userDB::GetClass_IM01()->IM01_ZOOMY, 1.0011);
+        EXPECT_DOUBLE_EQ(userDB::GetClass_IM01()->IM01_MARC_DIST_Y, 3.5);
+    }
 }

@@ -1,5 +1,7 @@
 #include "DatabaseStartup.h"
+#include "AppVersion.h"
 #include "Fakes.h"
+#include "STARTUP.h"
 #include "Schema.h"
 #include "mDB.h"
 #include "userDB.h"
@@ -11,6 +13,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The program's version, as the helpers below take versions.
+const QByteArray kProgramVersion = AppVersion::VersioneMaxjMin().toLatin1();
 
 class DatabaseStartupTest : public ::testing::Test
 {
@@ -48,6 +53,8 @@ protected:
 
     QTemporaryDir dir;
     QString folder;
+    const QString seeds = QStringLiteral(TIRVANA_RESOURCES_DIR "/IniFiles/");
+    StartupProblems problems;
 };
 
 } // namespace
@@ -64,11 +71,11 @@ TEST(StartupVersions, VersionNumbers)
 TEST_F(DatabaseStartupTest, AnOlderArchiveIsReplacedByTheReferenceCopy)
 {
     drawDatabase("Tirvana.s3db", "2.40", 1990);
-    drawDatabase("Tirvana_ini.s3db", "2.47", 2024);
-    startup::OpenDrawDatabase(folder);
+    drawDatabase("Tirvana_ini.s3db", kProgramVersion.constData(), 2024);
+    startup::OpenDrawDatabase(folder, problems, QDeadlineTimer(2000));
     EXPECT_TRUE(logged(QStringLiteral("bSovrascriviDB: SI")));
     EXPECT_EQ(markYear(), 2024);
-    EXPECT_EQ(mDB::GetDatabaseVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(mDB::GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
     EXPECT_EQ(mDB::DB->currVersionDB, QStringLiteral("2.40"));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Tirvana.s3db.nuovo")));
 }
@@ -83,12 +90,13 @@ TEST_F(DatabaseStartupTest, VersionTextsAreBroughtUpToTheProgram)
         bool logged212;
         const char* after;
     };
+    const char* program = kProgramVersion.constData();
     const Case cases[] = {
-        { "2.10", "2.10", false, true, "2.47" },
-        { "2.12", "2.12", false, true, "2.47" },
-        { "2.13", "2.13", false, false, "2.47" },
-        { "2.50", "2.47", false, false, "2.50" },
-        { "2.47", "2.47", false, false, "2.47" },
+        { "2.10", "2.10", false, true, program },
+        { "2.12", "2.12", false, true, program },
+        { "2.13", "2.13", false, false, program },
+        { "2.50", program, false, false, "2.50" },
+        { program, program, false, false, program },
         // A reference copy newer than the program keeps its version, so the next start keeps the archive.
         { "2.40", "2.50", true, false, "2.50" },
     };
@@ -100,7 +108,7 @@ TEST_F(DatabaseStartupTest, VersionTextsAreBroughtUpToTheProgram)
         mDB::DB.reset();
         drawDatabase("Tirvana.s3db", c.draw, 1990);
         drawDatabase("Tirvana_ini.s3db", c.reference, 2024);
-        startup::OpenDrawDatabase(folder);
+        startup::OpenDrawDatabase(folder, problems, QDeadlineTimer(2000));
         EXPECT_EQ(logged(QStringLiteral("bSovrascriviDB: SI")), c.replaced);
         EXPECT_EQ(logged(QStringLiteral("iDbAppVersion <= 212")), c.logged212);
         EXPECT_EQ(mDB::GetDatabaseVersion(), QString::fromLatin1(c.after));
@@ -109,19 +117,19 @@ TEST_F(DatabaseStartupTest, VersionTextsAreBroughtUpToTheProgram)
     // The start after the newer copy came in: nothing is replaced again.
     fakes::log().reset();
     mDB::DB.reset();
-    startup::OpenDrawDatabase(folder);
+    startup::OpenDrawDatabase(folder, problems, QDeadlineTimer(2000));
     EXPECT_FALSE(logged(QStringLiteral("bSovrascriviDB: SI")));
 }
 
 TEST_F(DatabaseStartupTest, ADamagedArchiveIsLeftAloneAndAMissingOneComesFromTheCopy)
 {
-    drawDatabase("Tirvana_ini.s3db", "2.47", 2024);
+    drawDatabase("Tirvana_ini.s3db", kProgramVersion.constData(), 2024);
     {
         QFile damaged(folder + QStringLiteral("Tirvana.s3db"));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(8192, 'x'));
     }
-    startup::OpenDrawDatabase(folder);
+    startup::OpenDrawDatabase(folder, problems, QDeadlineTimer(2000));
     QFile damaged(folder + QStringLiteral("Tirvana.s3db"));
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), QByteArray(8192, 'x'));
@@ -129,7 +137,7 @@ TEST_F(DatabaseStartupTest, ADamagedArchiveIsLeftAloneAndAMissingOneComesFromThe
 
     mDB::DB.reset();
     QFile::remove(folder + QStringLiteral("Tirvana.s3db"));
-    startup::OpenDrawDatabase(folder);
+    startup::OpenDrawDatabase(folder, problems, QDeadlineTimer(2000));
     EXPECT_EQ(markYear(), 2024);
     EXPECT_TRUE(mDB::DB->isConnected());
 }
@@ -165,9 +173,9 @@ TEST_F(DatabaseStartupTest, OlderUserDatabasesAreUpgraded)
 {
     const QString path = folder + QStringLiteral("UserData.s3db");
     olderUserDatabase(path, kFixed + kGroups, nullptr);
-    startup::OpenUserDatabase(folder);
+    startup::OpenUserDatabase(folder, seeds, problems, QDeadlineTimer(2000));
     EXPECT_TRUE(userDB::ChekIfTableExists(QStringLiteral("IM00_SETTINGS")));
-    EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("2.47"));
+    EXPECT_EQ(userDB::GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
     const RecordSetPtr old = userDB::GetRs_SS01(0);
     ASSERT_TRUE(old);
     EXPECT_EQ(old->int64(0, QStringLiteral("SS01_GRUPPO3_MAX")), 1);
@@ -181,8 +189,8 @@ TEST_F(DatabaseStartupTest, APartlyUpgradedUserDatabaseIsCompleted)
     const QString path = folder + QStringLiteral("UserData.s3db");
     // Version 2.13 with the group columns only half there.
     olderUserDatabase(path, kGroups.mid(5), "2.13");
-    startup::OpenUserDatabase(folder);
-    EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("2.47"));
+    startup::OpenUserDatabase(folder, seeds, problems, QDeadlineTimer(2000));
+    EXPECT_EQ(userDB::GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
     EXPECT_TRUE(userDB::uDB->CheckFiledExtist(QStringLiteral("SS01_SISTEMI"), QStringLiteral("SS01_GRUPPO3_NUMS")));
     EXPECT_TRUE(fakes::log().lines().filter(QStringLiteral("ErrorCode")).isEmpty());
 }
@@ -190,12 +198,31 @@ TEST_F(DatabaseStartupTest, APartlyUpgradedUserDatabaseIsCompleted)
 TEST_F(DatabaseStartupTest, ACurrentUserDatabaseIsLeftAsItIs)
 {
     ASSERT_TRUE(schema::createUserDatabase(folder + QStringLiteral("UserData.s3db")));
-    startup::OpenUserDatabase(folder);
-    EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("2.47"));
+    startup::OpenUserDatabase(folder, seeds, problems, QDeadlineTimer(2000));
+    EXPECT_EQ(userDB::GetDatabaseVersion(), AppVersion::VersioneMaxjMin());
     EXPECT_TRUE(fakes::log().lines().isEmpty());
 }
 
-TEST_F(DatabaseStartupTest, AnUpgradeThatFailsIsNotStamped)
+TEST_F(DatabaseStartupTest, AnUpgradeThatFailsIsNotStampedAndIsTold)
+{
+    const QString path = folder + QStringLiteral("UserData.s3db");
+    olderUserDatabase(path, kGroups, "2.13");
+    // Another program is writing to the file: it can be read, but every change of it fails.
+    DbSQLite writer;
+    writer.setDatabaseFile(path);
+    ASSERT_TRUE(writer.Connect());
+    ASSERT_TRUE(writer.SQLExecute(QStringLiteral("begin immediate")));
+    startup::OpenUserDatabase(folder, seeds, problems, QDeadlineTimer(300));
+    EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("2.13"));
+    // Nothing of it is kept: the columns come all together at a later start.
+    EXPECT_FALSE(userDB::uDB->CheckFiledExtist(QStringLiteral("SS01_SISTEMI"), QStringLiteral("SS01_GRUPPO1")));
+    ASSERT_EQ(problems.lines().size(), 1);
+    EXPECT_TRUE(problems.text().contains(QStringLiteral("in uso da un altro programma (codice 5: database is locked)")))
+        << problems.text().toStdString();
+    EXPECT_EQ(fakes::log().lines().filter(QStringLiteral("userDB.UpgradeSavedSystems - ROLLBACK")).size(), 1);
+}
+
+TEST_F(DatabaseStartupTest, AUserDatabaseWithoutTheProgramsTablesIsLeftAlone)
 {
     const QString path = folder + QStringLiteral("UserData.s3db");
     olderUserDatabase(path, kGroups, "2.13");
@@ -205,7 +232,9 @@ TEST_F(DatabaseStartupTest, AnUpgradeThatFailsIsNotStamped)
         ASSERT_TRUE(db.Connect());
         ASSERT_TRUE(db.SQLExecute(QStringLiteral("alter table SS01_SISTEMI rename to SS01_ALTRO")));
     }
-    startup::OpenUserDatabase(folder);
+    startup::OpenUserDatabase(folder, seeds, problems, QDeadlineTimer(2000));
     EXPECT_EQ(userDB::GetDatabaseVersion(), QStringLiteral("2.13"));
-    EXPECT_FALSE(fakes::log().lines().filter(QStringLiteral("wMain.Open - ErrorCode")).isEmpty());
+    EXPECT_FALSE(userDB::ChekIfTableExists(QStringLiteral("SS01_SISTEMI")));
+    ASSERT_EQ(problems.lines().size(), 1);
+    EXPECT_TRUE(problems.text().contains(QStringLiteral("SS01_SISTEMI")));
 }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ protected:
         ASSERT_TRUE(root.isValid());
         App* app = App::instance();
         ASSERT_NE(app, nullptr);
-        app->cStart = std::make_unique<STARTUP>(root.filePath(QStringLiteral("program")),
+        // The program's folder is the build's, so the seed folder is the real one.
+        app->cStart = std::make_unique<STARTUP>(QFileInfo(QStringLiteral(TIRVANA_RESOURCES_DIR)).absolutePath(),
                                                 root.filePath(QStringLiteral("data")));
         folder = app->cStart->pathAppIni();
         QDir().mkpath(folder);

@@ -1,7 +1,9 @@
+#include "AppVersion.h"
 #include "CustButton.h"
 #include "MainMenuBar.h"
 #include "MainWindowFixture.h"
 #include "ProgramUrls.h"
+#include "WorkerJob.h"
 #include "contCreaSistema.h"
 #include "wInfo.h"
 
@@ -13,10 +15,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 TEST_F(MainWindowTest, OpensGreenWithItsTitleDatabasesAndTheArchivePage)
 {
     EXPECT_EQ(wMain::instance(), window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tirvana - Ver. 2.47"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tirvana - Ver. ") + AppVersion::VersioneMaxjMin());
     EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), QColor(0x4E, 0x9F, 0x43));
     EXPECT_EQ(window->menuBar(), MainMenuBar::instance());
     EXPECT_TRUE(mDB::DB && mDB::DB->isConnected());
@@ -117,8 +123,11 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionsAndClosesOnEscape)
     });
     EXPECT_TRUE(MainMenuBar::instance()->item(QStringLiteral("mnuInfoSu"))->isEnabled());
     window->_mnuInfoSu_Action();
-    EXPECT_EQ(version, QStringLiteral("Ver. 2.47 del 14/12/2026"));
-    EXPECT_EQ(databases, QStringLiteral("(2.47-2.47)"));
+    const QString program = AppVersion::VersioneMaxjMin();
+    EXPECT_EQ(version,
+              QStringLiteral("Ver. ") + program + QStringLiteral(" del ")
+                  + AppVersion::BuildDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(databases, QStringLiteral("(") + program + QLatin1Char('-') + program + QLatin1Char(')'));
     EXPECT_TRUE(frameless);
 
     // The review badge opens the review page and closes the box.
@@ -184,4 +193,37 @@ TEST_F(MainWindowTest, BettingSiteDictionary)
     window->RefreshDicGiocaOnline();
     EXPECT_TRUE(App::instance()->dicGiocaOnline.isEmpty());
     EXPECT_EQ(before.size(), 13);
+}
+
+TEST_F(MainWindowTest, ClosingJoinsRunningJobsBeforeTheConnectionsClose)
+{
+    // A page's job, destroyed with the window; it reads the archive on a connection of its own.
+    struct Page : QObject
+    {
+        WorkerJob job;
+    };
+    auto* page = new Page;
+    page->setParent(window);
+    const QString archive = mDB::DB->databaseFile();
+    std::atomic<int> connectionsAtEnd { -1 };
+    std::atomic<qint64> reads { 0 };
+    page->job.start([&](WorkerJob& job) {
+        DbSQLite own;
+        own.setDatabaseFile(archive);
+        own.Connect(true);
+        while (!job.stopRequested()) {
+            if (own.SQLSelect(QStringLiteral("select count(*) from ES01_ESTRAZIONI")))
+                ++reads;
+            job.setProgress(reads);
+        }
+        // A worker still running when the connections closed would see them closed here.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        connectionsAtEnd = mDB::DB->isConnected() && userDB::uDB->isConnected() ? 1 : 0;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads > 0; }, 5000));
+    delete window;
+    window = nullptr;
+    EXPECT_EQ(connectionsAtEnd, 1);
+    EXPECT_FALSE(mDB::DB->isConnected());
+    EXPECT_FALSE(userDB::uDB->isConnected());
 }

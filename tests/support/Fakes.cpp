@@ -126,6 +126,8 @@ void installCoreFakes()
     seams::setDialogs(&dialogs());
     seams::setUrlOpener(&urlOpener());
     seams::setRandom(&random());
+    // The tests read the log whatever the build type.
+    QLoggingCategory::setFilterRules(QStringLiteral("tirvana.debug=true"));
     DebugLog::setSink([](const QString& line) { log().append(line); });
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetFakes);
 }

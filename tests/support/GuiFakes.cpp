@@ -49,6 +49,7 @@ void FakeNotificationService::reset()
     failureCode = 0;
     lastAppName.clear();
     shown.clear();
+    m_nextId = 1;
 }
 
 FakePrintDialogs& printDialogs()

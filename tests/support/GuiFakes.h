@@ -27,7 +27,8 @@ private:
     int m_calls = 0;
 };
 
-/// A notification service that records what it was asked to show; tests raise its signals.
+/// A notification service that records what it was asked to show; tests raise its signals. The
+/// identifiers it hands out start again from 1 in every test.
 class FakeNotificationService final : public NotificationService
 {
 public:

@@ -1,0 +1,85 @@
+#include "WorkerJob.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// Runs until it is asked to stop, counting items.
+void countUntilStopped(WorkerJob& job)
+{
+    std::int64_t done = 0;
+    while (!job.stopRequested()) {
+        job.setProgress(++done);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 5000 && !condition(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return condition();
+}
+
+TEST(WorkerJob, TheResultIsReadAfterFinishedAndTheJobRunsAgainOnlyOnceJoined)
+{
+    WorkerJob job;
+    std::vector<int> result;
+    ASSERT_TRUE(job.start([&result](WorkerJob& self) {
+        for (int i = 1; i <= 1000; ++i) {
+            result.push_back(i);
+            self.setProgress(i);
+        }
+    }));
+    ASSERT_TRUE(waitFor([&job] { return job.isFinished(); }));
+    EXPECT_EQ(job.progress(), 1000);
+    EXPECT_TRUE(job.isRunning()); // finished, but not yet joined
+    EXPECT_FALSE(job.start([](WorkerJob&) {}));
+    job.join();
+    EXPECT_FALSE(job.isRunning());
+    ASSERT_EQ(result.size(), 1000u);
+    EXPECT_EQ(result.back(), 1000);
+
+    // A new run starts from nothing.
+    ASSERT_TRUE(job.start(countUntilStopped));
+    EXPECT_FALSE(job.isFinished());
+    job.stopAndJoin();
+    EXPECT_TRUE(job.isFinished());
+}
+
+TEST(WorkerJob, TheDestructorStopsAndJoinsARunningBody)
+{
+    std::atomic<bool> returned { false };
+    {
+        WorkerJob job;
+        job.start([&returned](WorkerJob& self) {
+            countUntilStopped(self);
+            returned = true;
+        });
+        ASSERT_TRUE(waitFor([&job] { return job.progress() > 0; }));
+    }
+    EXPECT_TRUE(returned);
+}
+
+TEST(WorkerJob, StopAndJoinAllReachesEveryLiveJob)
+{
+    WorkerJob first;
+    WorkerJob second;
+    WorkerJob idle;
+    first.start(countUntilStopped);
+    second.start(countUntilStopped);
+    ASSERT_TRUE(waitFor([&] { return first.progress() > 0 && second.progress() > 0; }));
+    WorkerJob::stopAndJoinAll();
+    EXPECT_TRUE(first.isFinished());
+    EXPECT_TRUE(second.isFinished());
+    EXPECT_FALSE(first.isRunning());
+    EXPECT_FALSE(second.isRunning());
+    EXPECT_FALSE(idle.isRunning());
+}
+
+} // namespace
