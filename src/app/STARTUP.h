@@ -12,8 +12,8 @@ public:
     /// Adds "file: cause" (the file's full path, the cause in the player's words).
     void add(const QString& file, const QString& cause);
     bool isEmpty() const { return m_lines.isEmpty(); }
-    /// One line per problem, in the order they came.
-    QString text() const { return m_lines.join(QLatin1Char('\n')); }
+    /// One paragraph per problem, in the order they came.
+    QString text() const { return m_lines.join(QStringLiteral("\n\n")); }
     const QStringList& lines() const { return m_lines; }
     void clear() { m_lines.clear(); }
 

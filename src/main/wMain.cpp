@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -221,8 +222,11 @@ void wMain::Event_Open()
             (*connection)->clearBusyDeadline();
     }
     if (!problems.isEmpty()) {
-        mFunz::ShowDialog(AppVersion::TitoloApp(), QStringLiteral("Alcuni file dei dati non si possono usare."),
-                          problems.text() + QStringLiteral("\n\nTirvana continua con quello che può usare."), false);
+        // Told once the window is on screen, so the player sees what goes on without those files.
+        QTimer::singleShot(0, this, [explanation = problems.text()] {
+            mFunz::ShowDialog(AppVersion::TitoloApp(), QStringLiteral("Alcuni file dei dati non si possono usare."),
+                              explanation + QStringLiteral("\n\nTirvana continua con quello che può usare."), false);
+        });
         problems.clear();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTest>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -214,6 +215,10 @@ TEST_P(StartupFaultTest, NothingStoredIsLostAndThePlayerIsToldOnce)
     if (skipped)
         GTEST_SKIP() << "no way to make a folder read-only here";
     const qint64 opening = clock.elapsed();
+    // The message comes once the window is on screen.
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !fakes::dialogs().calls().empty(); }, 5000));
+    QTest::qWait(50);
     const auto& calls = fakes::dialogs().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].kind, QStringLiteral("showMessage"));
@@ -253,6 +258,8 @@ TEST(StartupFolders, AnUnwritableDataFolderIsToldOnceAndTheWindowStillOpens)
     app->Event_Open(QFileInfo(QStringLiteral(TIRVANA_RESOURCES_DIR)).absolutePath(), data,
                     [&window] { window = wMain::instance(); });
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !fakes::dialogs().calls().empty(); }, 5000));
+    QTest::qWait(50);
     const auto& calls = fakes::dialogs().calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].explanation.contains(app->cStart->pathAppData())) << calls[0].explanation.toStdString();
