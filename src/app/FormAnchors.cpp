@@ -47,6 +47,18 @@ void FormAnchors::place(QWidget* control, QRect design, Qt::Edges anchors)
     control->setGeometry(rectFor(design, anchors, m_designSize, m_form->size()));
 }
 
+void FormAnchors::move(QWidget* control, QRect design)
+{
+    for (Entry& entry : m_entries) {
+        if (entry.control == control) {
+            entry.design = design;
+            control->setGeometry(rectFor(design, entry.anchors, m_designSize, m_form->size()));
+            return;
+        }
+    }
+    place(control, design, Qt::LeftEdge | Qt::TopEdge);
+}
+
 void FormAnchors::apply()
 {
     for (const Entry& entry : m_entries) {

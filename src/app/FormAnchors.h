@@ -23,6 +23,9 @@ public:
 
     /// Places a control at its design rectangle with its anchors and keeps it there.
     void place(QWidget* control, QRect design, Qt::Edges anchors);
+    /// Gives a placed control a new design rectangle (code that moves or resizes a control at run
+    /// time), keeping its anchors, and applies it at once.
+    void move(QWidget* control, QRect design);
 
     /// The rectangle of a control in a form of the given size.
     static QRect rectFor(QRect design, Qt::Edges anchors, QSize designSize, QSize formSize);

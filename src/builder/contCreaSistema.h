@@ -1,38 +1,254 @@
 #pragma once
 
+#include "BuilderState.h"
 #include "PageColours.h"
+#include "WorkerJob.h"
 
 #include <QWidget>
 
+class Canvas;
 class CustButton;
+class FormAnchors;
+class LineControl;
+class ListGrid;
 class MainWindowLinks;
+class Numbers90;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QSlider;
+class QTimer;
+class TextField;
+class contCheckBox;
 
-/// The system builder page of the main window.
-class contCreaSistema final : public QWidget, public PageColours
+/// The system-builder page: the 90-number board with its commands and picks on the left, the
+/// conditions in the middle, the generation stages and the result grid on the right. The page is
+/// the one home of the builder's state (`BuilderState`), which other windows reach only through
+/// the page's methods; its controls carry the design's names.
+///
+/// Split by concern: contCreaSistema.cpp (construction, opening, state), contCreaSistema_Form.cpp
+/// (the board, pick rows and stage panel), contCreaSistema_Conditions.cpp (the condition
+/// controls, their handlers and the reset), contCreaSistema_Layout.cpp (lines and resizing).
+class contCreaSistema final : public QWidget, private PageColours
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(contCreaSistema)
 public:
     explicit contCreaSistema(QWidget* parent = nullptr);
+    ~contCreaSistema() override;
 
-    MainWindowLinks* ParentWindow = nullptr;
-    /// Set by every change of selection or condition; the next run recomputes every stage.
-    bool bSistemaDaRiElaborare = false;
-    qint64 GrpNum1Min = 0;
-    qint64 GrpNum1Max = 0;
-    qint64 GrpNum2Min = 0;
-    qint64 GrpNum2Max = 1;
-    qint64 GrpNum3Min = 0;
-    qint64 GrpNum3Max = 1;
-    bool bGrpNum1 = false;
-    bool bGrpNum2 = false;
-    bool bGrpNum3 = false;
+    /// The page's opening, run once by the window that holds it after it has connected Open:
+    /// evens out the pick pop-ups and the sum fields, places the lines, resets the conditions
+    /// (the sliders stay, the page is not attached yet) and raises Open.
+    void Event_Open();
 
-    CustButton* cmdAzzeraCondizioni = nullptr;
+    /// The state of the builder, for reading.
+    const BuilderState& state() const { return m_state; }
+    MainWindowLinks* ParentWindow() const { return m_parentWindow; }
+    /// Attaches the page to the main window (the window's handler of Open).
+    void setParentWindow(MainWindowLinks* window) { m_parentWindow = window; }
+    /// The grid colours the main window's form gives the page.
+    void setGridColours(const PageColours& colours);
+    const PageColours& gridColours() const { return *this; }
 
-    /// Puts every condition back in its default state.
+    /// Rewrites the three counters under the board from the board's counts.
+    void AggiornaLabel();
+    /// Rewrites the minimum-distance example from its slider.
+    void CambiaEsempioDistanzaMin();
+    /// Places and colours the three separator lines for the page's height.
+    void ResizeLine();
+    /// Adapts the pick rows, the reset button, the counters and the condition frames to the
+    /// page's height.
+    void ResizeObjects();
+    /// Puts every condition back to its starting state (the sliders only once attached).
     void AzzeraCondizioni();
+
+    // ---- The number area ----------------------------------------------------------------------
+    QLabel* lbl0 = nullptr;
+    Numbers90* oNumeri = nullptr;
+    CustButton* cmdAzzera = nullptr;
+    CustButton* cmdSelTutti = nullptr;
+    CustButton* cmdInvertiSel = nullptr;
+    CustButton* cmdDeselAbilitati = nullptr;
+    CustButton* cmdSelAbilitati = nullptr;
+    CustButton* cmdAbilitaTutti = nullptr;
+    CustButton* cmdSelGemelli = nullptr;
+    CustButton* cmdNumeriCasuali = nullptr;
+    CustButton* cmdDisabSel = nullptr;
+    QLabel* lblRitardatari = nullptr;
+    CustButton* cmdRitardatari = nullptr;
+    QComboBox* cboRitardatari = nullptr;
+    TextField* txtRitardatari = nullptr;
+    QLabel* lblFrequenti = nullptr;
+    CustButton* cmdFrequenti = nullptr;
+    QComboBox* cboFrequenti = nullptr;
+    TextField* txtFrequenti = nullptr;
+    QLabel* lblEstrazioni = nullptr;
+    CustButton* cmdEstrazioni = nullptr;
+    QComboBox* cboEstrazioni = nullptr;
+    TextField* txtEstrazioni = nullptr;
+    QLabel* lblAlgoritmi = nullptr;
+    CustButton* cmdEseguiAlgoritmo = nullptr;
+    QComboBox* cboAlgoritmi = nullptr;
+    QLabel* lblNumSel = nullptr;
+    QLabel* lblNumDesel = nullptr;
+    QLabel* lblNumDis = nullptr;
+
+    // ---- The stage panel --------------------------------------------------------------------
+    CustButton* cmdElabora = nullptr;
+    CustButton* cmdFerma = nullptr;
+    QLabel* lblRiduzione = nullptr;
+    QComboBox* cboRiduzione = nullptr;
+    QLabel* lblColSistMat = nullptr;
+    QLabel* lblColMatriceNum = nullptr;
+    QProgressBar* prgMat = nullptr;
+    QLabel* lblColSistInt = nullptr;
+    QLabel* lblColIntegraliNum = nullptr;
+    QProgressBar* prgInt = nullptr;
+    QLabel* lblColSistCond = nullptr;
+    QLabel* lblColCondizionateNum = nullptr;
+    QProgressBar* prgCond = nullptr;
+    QLabel* lblColSistRid = nullptr;
+    QLabel* lblColRidottoNum = nullptr;
+    QProgressBar* prgRid = nullptr;
+    CustButton* cmdVisualRidotto = nullptr;
+    ListGrid* grdSistema = nullptr;
+    CustButton* cmdSalvaSistema = nullptr;
+    WorkerJob thrMatrice;
+    WorkerJob thrIntegrali;
+    WorkerJob thrCondizionate;
+    WorkerJob thrRidotte;
+    QTimer* tmrMatrice = nullptr;
+    QTimer* tmrIntegrali = nullptr;
+    QTimer* tmrCondizionate = nullptr;
+    QTimer* tmrRidotte = nullptr;
+
+    // ---- The conditions ---------------------------------------------------------------------
+    QLabel* lbl5 = nullptr;
+    contCheckBox* chkSomme = nullptr;
+    TextField* txtSommaMin = nullptr;
+    QLabel* lbl4 = nullptr;
+    TextField* txtSommaMax = nullptr;
+    contCheckBox* chkPariDispari = nullptr;
+    contCheckBox* chkPariDisp06 = nullptr;
+    contCheckBox* chkPariDisp15 = nullptr;
+    contCheckBox* chkPariDisp24 = nullptr;
+    contCheckBox* chkPariDisp33 = nullptr;
+    contCheckBox* chkPariDisp42 = nullptr;
+    contCheckBox* chkPariDisp51 = nullptr;
+    contCheckBox* chkPariDisp60 = nullptr;
+    contCheckBox* chkDistanzaMin = nullptr;
+    QSlider* sldDistanzaMin = nullptr;
+    QLabel* lblDistanzaEsemp = nullptr;
+    contCheckBox* chkDistanzaMax = nullptr;
+    QSlider* sldDistanzaMax = nullptr;
+    Canvas* rctCondGen = nullptr;
+    CustButton* cmdAzzeraCondizioni = nullptr;
+    LineControl* ln1 = nullptr;
+    LineControl* ln2 = nullptr;
+    LineControl* ln3 = nullptr;
+
+    QLabel* lbl6 = nullptr;
+    QLabel* lbl7 = nullptr;
+    QLabel* lbl8 = nullptr;
+    contCheckBox* chkGrp_01_15 = nullptr;
+    contCheckBox* chkGrp_16_30 = nullptr;
+    contCheckBox* chkGrp_31_45 = nullptr;
+    contCheckBox* chkGrp_46_60 = nullptr;
+    contCheckBox* chkGrp_61_75 = nullptr;
+    contCheckBox* chkGrp_76_90 = nullptr;
+    contCheckBox* chkGrp_01_30 = nullptr;
+    contCheckBox* chkGrp_31_60 = nullptr;
+    contCheckBox* chkGrp_61_90 = nullptr;
+    contCheckBox* chkGrp_01_45 = nullptr;
+    contCheckBox* chkGrp_46_90 = nullptr;
+    TextField* txtGrp01_15_Min = nullptr;
+    TextField* txtGrp01_15_Max = nullptr;
+    TextField* txtGrp16_30_Min = nullptr;
+    TextField* txtGrp16_30_Max = nullptr;
+    TextField* txtGrp31_45_Min = nullptr;
+    TextField* txtGrp31_45_Max = nullptr;
+    TextField* txtGrp46_60_Min = nullptr;
+    TextField* txtGrp46_60_Max = nullptr;
+    TextField* txtGrp61_75_Min = nullptr;
+    TextField* txtGrp61_75_Max = nullptr;
+    TextField* txtGrp76_90_Min = nullptr;
+    TextField* txtGrp76_90_Max = nullptr;
+    TextField* txtGrp01_30_Min = nullptr;
+    TextField* txtGrp01_30_Max = nullptr;
+    TextField* txtGrp31_60_Min = nullptr;
+    TextField* txtGrp31_60_Max = nullptr;
+    TextField* txtGrp61_90_Min = nullptr;
+    TextField* txtGrp61_90_Max = nullptr;
+    TextField* txtGrp01_45_Min = nullptr;
+    TextField* txtGrp01_45_Max = nullptr;
+    TextField* txtGrp46_90_Min = nullptr;
+    TextField* txtGrp46_90_Max = nullptr;
+    contCheckBox* chkGemelli = nullptr;
+    TextField* txtGemelliMin = nullptr;
+    TextField* txtGemelliMax = nullptr;
+    contCheckBox* chkFissa1 = nullptr;
+    TextField* txtFissa1 = nullptr;
+    contCheckBox* chkFissa2 = nullptr;
+    TextField* txtFissa2 = nullptr;
+
+    Canvas* rctCondGruppi = nullptr;
+    CustButton* cmdGrpNum1 = nullptr;
+    CustButton* cmdGrpNum2 = nullptr;
+    CustButton* cmdGrpNum3 = nullptr;
+    contCheckBox* chkGrpNum1 = nullptr;
+    contCheckBox* chkGrpNum2 = nullptr;
+    contCheckBox* chkGrpNum3 = nullptr;
+
+    /// The members of the label set `lbl` (0, 4, 5, 6, 7, 8); nullptr for another index.
+    QLabel* lbl(qint64 index) const;
+
+signals:
+    /// Raised as the last step of the page's opening.
+    void Open();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void cmdAzzeraCondizioni_Action();
+
+private:
+    // Building the form, one area each.
+    void buildNumberArea();
+    void buildStagePanel();
+    void buildConditions();
+    void buildRangeConditions();
+    void buildUserGroups();
+    void connectConditions();
+    void buildTabOrder();
+    void grdSistema_Open();
+
+    // The condition handlers; boxes and fields that behave alike share one body.
+    void conditionBox_Action(contCheckBox* box);
+    void pariDisp_Action();
+    void guardedField_TextChange(TextField* field, double upper, const QString& upperText);
+    void fixedField_TextChange(TextField* field, contCheckBox* box);
+    void fixedField_LostFocus(TextField* field, contCheckBox* box);
+    void sldDistanzaMin_ValueChanged();
+    void sldDistanzaMax_ValueChanged();
+    void lblDistanzaEsemp_MouseDown();
+    void chkGrpNum_Action(contCheckBox* box);
+
+    /// The value controls a condition box governs, in the order they are switched.
+    QList<QWidget*> governedBy(const contCheckBox* box) const;
+    /// The range boxes with their Min and Max fields, in reset order.
+    struct RangeCondition
+    {
+        contCheckBox* box;
+        TextField* min;
+        TextField* max;
+        int width;
+    };
+    std::vector<RangeCondition> ranges() const;
+    void placeInFrame(QWidget* control, const QWidget* frame, QRect pageRect) const;
+
+    BuilderState m_state;
+    MainWindowLinks* m_parentWindow = nullptr;
+    FormAnchors* m_anchors = nullptr;
 };

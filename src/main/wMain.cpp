@@ -133,9 +133,12 @@ void wMain::buildForm()
     cntStorico = new contStorico(tbPage);
     setGridColours(*cntStorico, false);
     cntCreaSist = new contCreaSistema(tbPage);
-    setGridColours(*cntCreaSist, false);
-    cntCreaSist->GrpNum1Min = 0;
-    cntCreaSist->GrpNum1Max = 0;
+    PageColours builderColours;
+    setGridColours(builderColours, false);
+    cntCreaSist->setGridColours(builderColours);
+    // The page opens once its controls exist, and attaches itself through Open.
+    connect(cntCreaSist, &contCreaSistema::Open, this, &wMain::cntCreaSist_Open);
+    cntCreaSist->Event_Open();
     cntSistSalvati = new contSistemiSalvati(tbPage);
     setGridColours(*cntSistSalvati, true);
     cntAlgoritmi = new contAlgoritmi(tbPage);
@@ -155,7 +158,6 @@ void wMain::buildForm()
     tbPage->setCurrentIndex(0);
     // The pages' opening hands each of them the main window.
     cntStorico->ParentWindow = this;
-    cntCreaSist->ParentWindow = this;
     cntSistSalvati->ParentWindow = this;
     cntAlgoritmi->ParentWindow = this;
 
@@ -214,8 +216,8 @@ void wMain::Event_Open()
     }
     setWindowTitle(AppVersion::TitoloApp() + QStringLiteral(" - Ver. ") + AppVersion::VersioneMaxjMin());
     RefreshDicGiocaOnline();
-    cntCreaSist->GrpNum1Min = cntCreaSist->GrpNum2Min = cntCreaSist->GrpNum3Min = 0;
-    cntCreaSist->GrpNum1Max = cntCreaSist->GrpNum2Max = cntCreaSist->GrpNum3Max = 1;
+    // The reset sets the builder's group limits to 0 and 1 and its dirty flag, so the first run
+    // computes every stage; now that the page is attached it also returns the sliders.
     cntCreaSist->cmdAzzeraCondizioni->Push();
     for (const auto* connection : { &mDB::DB, &userDB::uDB }) {
         if (*connection)
@@ -229,6 +231,11 @@ void wMain::Event_Open()
         });
         problems.clear();
     }
+}
+
+void wMain::cntCreaSist_Open()
+{
+    cntCreaSist->setParentWindow(this);
 }
 
 void wMain::closeEvent(QCloseEvent* event)

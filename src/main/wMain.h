@@ -90,6 +90,7 @@ protected:
 
 private slots:
     void cmdGuida_Action();
+    void cntCreaSist_Open();
     void cmdStorico_Action();
     void cmdCreaSistema_Action();
     void cmdSistemiSalvati_Action();

@@ -30,8 +30,9 @@ TEST_F(MainWindowTest, OpensGreenWithItsTitleDatabasesAndTheArchivePage)
     EXPECT_EQ(window->tbPage->currentIndex(), 0);
     EXPECT_TRUE(window->cmdStorico->Selected());
     // The builder's conditions are reset and its next run recomputes everything.
-    EXPECT_TRUE(window->cntCreaSist->bSistemaDaRiElaborare);
-    EXPECT_EQ(window->cntCreaSist->GrpNum1Max, 1);
+    EXPECT_TRUE(window->cntCreaSist->state().bSistemaDaRiElaborare);
+    EXPECT_EQ(window->cntCreaSist->state().groups.GrpNum1Max, 1);
+    EXPECT_EQ(window->cntCreaSist->ParentWindow(), window);
     EXPECT_EQ(App::instance()->dicGiocaOnline.size(), 12);
 }
 

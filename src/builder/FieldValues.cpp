@@ -1,0 +1,51 @@
+#include "FieldValues.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace fieldvalues {
+
+double readNumber(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch match = leading.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
+qint64 readWhole(const QString& text)
+{
+    return static_cast<qint64>(std::trunc(readNumber(text)));
+}
+
+std::optional<QString> guardedText(const QString& text, double upper, const QString& upperText)
+{
+    const double value = readNumber(text);
+    if (value < 0)
+        return QStringLiteral("0");
+    if (value > upper)
+        return upperText;
+    return std::nullopt;
+}
+
+QString distanceExample(qint64 distance)
+{
+    QStringList numbers;
+    for (qint64 k = 0; k < 6; ++k)
+        numbers << QString::number(k * distance + 1);
+    return QStringLiteral("Esempio ( ") + numbers.join(QStringLiteral(" - ")) + QStringLiteral(" )");
+}
+
+QString minimumDistanceCaption(qint64 distance)
+{
+    return QStringLiteral("Estrai solo le sestine con una Distanza Minima tra i numeri di: ")
+        + QString::number(distance);
+}
+
+QString maximumDistanceCaption(qint64 distance)
+{
+    return QStringLiteral("Estrai solo le sestine con una Distanza Massima tra i numeri di: ")
+        + QString::number(distance);
+}
+
+} // namespace fieldvalues

@@ -1,0 +1,187 @@
+#include "BuilderLayout.h"
+#include "BuilderState.h"
+#include "FieldValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct HeightCase
+{
+    int height;
+    bool compact;
+    bool resetShown;
+    bool countersShown;
+    int condGenTop;
+    int condGruppiTop;
+};
+
+void PrintTo(const HeightCase& c, std::ostream* os)
+{
+    *os << "H=" << c.height;
+}
+
+class LayoutByHeight : public ::testing::TestWithParam<HeightCase>
+{
+};
+
+TEST_P(LayoutByHeight, EachThresholdTakesTheSmallerLayoutAtItsOwnHeight)
+{
+    const HeightCase& c = GetParam();
+    const builderlayout::PageLayout layout = builderlayout::forHeight(c.height);
+    EXPECT_EQ(layout.compactPickRows, c.compact);
+    EXPECT_EQ(layout.resetButtonShown, c.resetShown);
+    EXPECT_EQ(layout.countersShown, c.countersShown);
+    EXPECT_EQ(layout.condGenTop, c.condGenTop);
+    EXPECT_EQ(layout.condGruppiTop, c.condGruppiTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds,
+                         LayoutByHeight,
+                         ::testing::Values(HeightCase { 719, false, true, true, 320, 555 },
+                                           HeightCase { 701, false, true, true, 320, 555 },
+                                           HeightCase { 700, true, false, true, 320, 555 },
+                                           HeightCase { 641, true, false, true, 320, 555 },
+                                           HeightCase { 640, true, false, false, 320, 555 },
+                                           HeightCase { 616, true, false, false, 320, 555 },
+                                           HeightCase { 615, true, false, false, 310, 540 },
+                                           HeightCase { 605, true, false, false, 310, 540 }),
+                         [](const auto& info) { return "H" + std::to_string(info.param.height); });
+
+TEST(BuilderLayout, PickRowsInBothArrangements)
+{
+    const builderlayout::PageLayout full = builderlayout::forHeight(719);
+    const builderlayout::PageLayout compact = builderlayout::forHeight(700);
+    struct Row
+    {
+        const char* fullCaption;
+        QRect fullLabel, fullButton, fullPopup, fullField;
+        const char* compactCaption;
+        QRect compactLabel, compactButton, compactPopup, compactField;
+    };
+    const Row rows[] = {
+        { "Numeri più ritardatari",
+          { 5, 486, 320, 22 },
+          { 5, 508, 126, 30 },
+          { 143, 510, 110, 0 },
+          { 265, 509, 60, 0 },
+          "Num. Ritardatari",
+          { 5, 490, 120, 22 },
+          { 131, 485, 70, 27 },
+          { 205, 486, 105, 0 },
+          { 315, 486, 60, 0 } },
+        { "Numeri più frequenti",
+          { 5, 538, 320, 22 },
+          { 5, 560, 126, 30 },
+          { 143, 562, 110, 0 },
+          { 265, 561, 60, 0 },
+          "Num. Frequenti",
+          { 5, 520, 120, 22 },
+          { 131, 515, 70, 27 },
+          { 205, 516, 105, 0 },
+          { 315, 516, 60, 0 } },
+        { "Numeri delle ultime N estrazioni",
+          { 5, 590, 320, 22 },
+          { 5, 612, 126, 30 },
+          { 143, 614, 110, 0 },
+          { 265, 613, 60, 0 },
+          "Ultime Estrazioni",
+          { 5, 550, 120, 22 },
+          { 131, 545, 70, 27 },
+          { 205, 546, 105, 0 },
+          { 315, 546, 60, 0 } },
+        { "Applica algoritmo",
+          { 5, 642, 320, 22 },
+          { 5, 664, 126, 30 },
+          { 143, 666, 182, 0 },
+          {},
+          "Applica Algoritmo",
+          { 5, 580, 120, 22 },
+          { 131, 575, 70, 27 },
+          { 205, 576, 170, 0 },
+          {} },
+    };
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        SCOPED_TRACE(k);
+        const Row& r = rows[k];
+        EXPECT_EQ(full.pickRows[k].caption, QString::fromUtf8(r.fullCaption));
+        EXPECT_EQ(full.pickRows[k].label, r.fullLabel);
+        EXPECT_EQ(full.pickRows[k].button, r.fullButton);
+        EXPECT_EQ(full.pickRows[k].popup, r.fullPopup);
+        EXPECT_EQ(full.pickRows[k].field, r.fullField);
+        EXPECT_EQ(compact.pickRows[k].caption, QString::fromUtf8(r.compactCaption));
+        EXPECT_EQ(compact.pickRows[k].label, r.compactLabel);
+        EXPECT_EQ(compact.pickRows[k].button, r.compactButton);
+        EXPECT_EQ(compact.pickRows[k].popup, r.compactPopup);
+        EXPECT_EQ(compact.pickRows[k].field, r.compactField);
+    }
+    // The lowest control at the smallest height ends at 602.
+    const QRect lowest = builderlayout::forHeight(605).pickRows[3].button;
+    EXPECT_EQ(lowest.top() + lowest.height(), 602);
+}
+
+TEST(BuilderLayout, LinesFollowTheHeightOnly)
+{
+    const builderlayout::Lines design = builderlayout::linesForHeight(719);
+    EXPECT_EQ(design.ln1, QLine(390, 34, 390, 708));
+    EXPECT_EQ(design.ln2, QLine(923, 34, 923, 708));
+    EXPECT_EQ(design.ln3, QLine(400, 693, 913, 693));
+    const builderlayout::Lines shorter = builderlayout::linesForHeight(600);
+    EXPECT_EQ(shorter.ln1.y2(), 589);
+    EXPECT_EQ(shorter.ln3.y1(), 574);
+}
+
+TEST(FieldValues, ANumberIsReadFromTheStartOfTheText)
+{
+    const std::pair<const char*, double> cases[] = {
+        { "30", 30 }, { "12abc", 12 }, { "-5", -5 },  { "2.5", 2.5 }, { "-", 0 },  { "", 0 },
+        { "abc", 0 }, { " 7", 7 },     { ".5", 0.5 }, { "+3", 3 },    { "4.", 4 },
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(fieldvalues::readNumber(QString::fromLatin1(text)), value) << text;
+    EXPECT_EQ(fieldvalues::readWhole(QStringLiteral("-2.9")), -2);
+    EXPECT_EQ(fieldvalues::readWhole(QStringLiteral("6.7")), 6);
+}
+
+TEST(FieldValues, GuardsKeepTheBoundsAndLeaveTextsInside)
+{
+    const auto guard
+        = [](const char* text) { return fieldvalues::guardedText(QString::fromLatin1(text), 6, QStringLiteral("6")); };
+    EXPECT_EQ(guard("7"), QStringLiteral("6"));
+    EXPECT_EQ(guard("-1"), QStringLiteral("0"));
+    EXPECT_FALSE(guard("6"));
+    EXPECT_FALSE(guard("0"));
+    EXPECT_FALSE(guard("-"));
+    EXPECT_FALSE(guard("2.5x"));
+    EXPECT_EQ(fieldvalues::guardedText(QStringLiteral("1000"), 999, QStringLiteral("999")), QStringLiteral("999"));
+}
+
+TEST(FieldValues, DistanceCaptionsAndExample)
+{
+    EXPECT_EQ(fieldvalues::distanceExample(4), QStringLiteral("Esempio ( 1 - 5 - 9 - 13 - 17 - 21 )"));
+    EXPECT_EQ(fieldvalues::distanceExample(7), QStringLiteral("Esempio ( 1 - 8 - 15 - 22 - 29 - 36 )"));
+    EXPECT_EQ(fieldvalues::distanceExample(16), QStringLiteral("Esempio ( 1 - 17 - 33 - 49 - 65 - 81 )"));
+    EXPECT_EQ(fieldvalues::minimumDistanceCaption(4),
+              QStringLiteral("Estrai solo le sestine con una Distanza Minima tra i numeri di: 4"));
+    EXPECT_EQ(fieldvalues::maximumDistanceCaption(30),
+              QStringLiteral("Estrai solo le sestine con una Distanza Massima tra i numeri di: 30"));
+}
+
+TEST(BuilderState, StartsEmptyWithGroupLimitsZeroAndOne)
+{
+    BuilderState state;
+    EXPECT_FALSE(state.bSistemaDaRiElaborare);
+    EXPECT_TRUE(state.Matrice.empty() && state.Integrali.empty() && state.Condizionate.empty() && state.Ridotte.empty()
+                && state.NumeriMescolati.empty());
+    state.groups.GrpNums2 = { 4, 5 };
+    state.groups.GrpNum2Min = 2;
+    state.groups.GrpNum2Max = 3;
+    state.groups.bGrpNum2 = true;
+    state.groups.reset();
+    EXPECT_TRUE(state.groups.GrpNums2.empty());
+    EXPECT_FALSE(state.groups.bGrpNum2);
+    EXPECT_EQ(state.groups.GrpNum2Min, 0);
+    EXPECT_EQ(state.groups.GrpNum2Max, 1);
+}
+
+} // namespace
