@@ -53,6 +53,7 @@ contCreaSistema::contCreaSistema(QWidget* parent)
     grdSistema_Open();
     // Every setting is in place: only now do the controls reach the page's handlers.
     connectConditions();
+    connectBoard();
     connect(cmdAzzeraCondizioni, &CustButton::Action, this, &contCreaSistema::cmdAzzeraCondizioni_Action);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class Canvas;
 class CustButton;
 class FormAnchors;
@@ -27,8 +29,9 @@ class contCheckBox;
 /// the page's methods; its controls carry the design's names.
 ///
 /// Split by concern: contCreaSistema.cpp (construction, opening, state), contCreaSistema_Form.cpp
-/// (the board, pick rows and stage panel), contCreaSistema_Conditions.cpp (the condition
-/// controls, their handlers and the reset), contCreaSistema_Layout.cpp (lines and resizing).
+/// (the board, pick rows and stage panel), contCreaSistema_Board.cpp (the board's commands and
+/// counters), contCreaSistema_Conditions.cpp (the condition controls, their handlers and the
+/// reset), contCreaSistema_Layout.cpp (lines and resizing).
 class contCreaSistema final : public QWidget, private PageColours
 {
     Q_OBJECT
@@ -212,6 +215,16 @@ protected:
 
 private slots:
     void cmdAzzeraCondizioni_Action();
+    void oNumeri_Action();
+    void cmdAzzera_Action();
+    /// Also the handler of "Sel. abilitati".
+    void cmdSelTutti_Action();
+    void cmdDeselAbilitati_Action();
+    void cmdInvertiSel_Action();
+    void cmdAbilitaTutti_Action();
+    void cmdDisabSel_Action();
+    void cmdSelGemelli_Action();
+    void cmdNumeriCasuali_Action();
 
 private:
     // Building the form, one area each.
@@ -221,6 +234,10 @@ private:
     void buildRangeConditions();
     void buildUserGroups();
     void connectConditions();
+    void connectBoard();
+    /// A board command: the dirty flag, then the rule for each number 1 to 90 with its state,
+    /// then the counters.
+    void applyToBoard(const std::function<void(qint64 number, qint64 state)>& rule);
     void buildTabOrder();
     void grdSistema_Open();
 

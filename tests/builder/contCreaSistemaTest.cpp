@@ -451,3 +451,108 @@ TEST_F(BuilderPageTest, TheResetKeepsSumsAndMixesAndClearsTheRest)
 }
 
 } // namespace
+
+namespace {
+
+/// The states of the numbers 1 to 90.
+std::vector<qint64> board(const contCreaSistema& page)
+{
+    return std::vector<qint64>(page.oNumeri->Numeri.begin() + 1, page.oNumeri->Numeri.end());
+}
+
+class BuilderBoardTest : public BuilderPageTest
+{
+protected:
+    void SetUp() override
+    {
+        BuilderPageTest::SetUp();
+        for (qint64 n : { 1, 2, 3, 11 })
+            page->oNumeri->SelezionaNumero(n);
+        for (qint64 n : { 4, 33 })
+            page->oNumeri->DisabilitaNumero(n);
+    }
+    qint64 state(qint64 n) const { return page->oNumeri->Numeri[static_cast<size_t>(n)]; }
+    void countersAddUp() const
+    {
+        EXPECT_EQ(page->oNumeri->TotNumSelezionati + page->oNumeri->TotNumNonSelezionati
+                      + page->oNumeri->TotNumDisabilitati,
+                  90);
+        EXPECT_EQ(page->lblNumSel->text(),
+                  QStringLiteral("Numeri selezionati: ") + QString::number(page->oNumeri->TotNumSelezionati));
+    }
+};
+
+TEST_F(BuilderBoardTest, ACommandChangesOnlyTheStatesItsRuleNames)
+{
+    const struct
+    {
+        const char* name;
+        CustButton* button;
+        std::vector<std::pair<qint64, qint64>> expected; // number, state after
+    } cases[] = {
+        { "Azzera", page->cmdAzzera, { { 1, 0 }, { 4, 0 }, { 33, 0 }, { 50, 0 } } },
+        { "Sel. tutti", page->cmdSelTutti, { { 1, 1 }, { 4, -1 }, { 50, 1 } } },
+        { "Sel. abilitati", page->cmdSelAbilitati, { { 1, 1 }, { 4, -1 }, { 50, 1 } } },
+        { "Desel. abilitati", page->cmdDeselAbilitati, { { 1, 0 }, { 4, -1 }, { 50, 0 } } },
+        { "Inverti sel.", page->cmdInvertiSel, { { 1, 0 }, { 4, -1 }, { 50, 1 } } },
+        { "Abilita tutti", page->cmdAbilitaTutti, { { 1, 1 }, { 4, 0 }, { 33, 0 }, { 50, 0 } } },
+        { "Disabilita sel.", page->cmdDisabSel, { { 1, -1 }, { 11, -1 }, { 4, -1 }, { 50, 0 } } },
+        { "Sel. gemelli", page->cmdSelGemelli, { { 1, 1 }, { 22, 1 }, { 88, 1 }, { 33, -1 }, { 50, 0 }, { 9, 0 } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QTest::mouseClick(c.button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        for (const auto& [n, expected] : c.expected)
+            EXPECT_EQ(state(n), expected) << n;
+        EXPECT_TRUE(page->state().bSistemaDaRiElaborare);
+        countersAddUp();
+    }
+}
+
+TEST_F(BuilderBoardTest, PairsOfCommandsThatUndoOrKeepEachOther)
+{
+    const std::vector<qint64> before = board(*page);
+    page->cmdInvertiSel->Push();
+    page->cmdInvertiSel->Push();
+    EXPECT_EQ(board(*page), before);
+    page->cmdDisabSel->Push();
+    page->cmdAbilitaTutti->Push();
+    for (qint64 n : { 1, 2, 3, 11, 4, 33 })
+        EXPECT_EQ(state(n), 0) << n;
+}
+
+TEST_F(BuilderBoardTest, RandomNumbersAddAtMostThirtyAndNeverTouchDisabledOnes)
+{
+    const std::vector<qint64> before = board(*page);
+    page->cmdNumeriCasuali->Push();
+    const std::vector<qint64> after = board(*page);
+    int added = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (before[i] == 1 || before[i] == -1) {
+            EXPECT_EQ(after[i], before[i]) << i + 1;
+        }
+        added += before[i] == 0 && after[i] == 1;
+    }
+    EXPECT_GT(added, 0);
+    EXPECT_LE(added, 30);
+    countersAddUp();
+
+    // On a board of disabled numbers nothing changes, yet the counters and the flag follow.
+    for (qint64 n = 1; n <= 90; ++n)
+        page->oNumeri->DisabilitaNumero(n);
+    page->cmdNumeriCasuali->Push();
+    EXPECT_EQ(board(*page), std::vector<qint64>(90, -1));
+    EXPECT_EQ(page->lblNumDis->text(), QStringLiteral("Numeri disabilitati: 90"));
+}
+
+TEST_F(BuilderPageTest, AClickOnTheBoardRefreshesTheCounters)
+{
+    // Number 1 stands in the first cell after the row buttons' column.
+    QTest::mouseClick(page->oNumeri, Qt::LeftButton, Qt::NoModifier, QPoint(46, 46));
+    ASSERT_EQ(page->oNumeri->Numeri[1], 1);
+    EXPECT_EQ(page->lblNumSel->text(), QStringLiteral("Numeri selezionati: 1"));
+    EXPECT_EQ(page->lblNumDesel->text(), QStringLiteral("Numeri liberi: 89"));
+}
+
+} // namespace
