@@ -487,22 +487,25 @@ TEST_F(BuilderBoardTest, ACommandChangesOnlyTheStatesItsRuleNames)
     const struct
     {
         const char* name;
-        CustButton* button;
+        CustButton* contCreaSistema::*button;
         std::vector<std::pair<qint64, qint64>> expected; // number, state after
     } cases[] = {
-        { "Azzera", page->cmdAzzera, { { 1, 0 }, { 4, 0 }, { 33, 0 }, { 50, 0 } } },
-        { "Sel. tutti", page->cmdSelTutti, { { 1, 1 }, { 4, -1 }, { 50, 1 } } },
-        { "Sel. abilitati", page->cmdSelAbilitati, { { 1, 1 }, { 4, -1 }, { 50, 1 } } },
-        { "Desel. abilitati", page->cmdDeselAbilitati, { { 1, 0 }, { 4, -1 }, { 50, 0 } } },
-        { "Inverti sel.", page->cmdInvertiSel, { { 1, 0 }, { 4, -1 }, { 50, 1 } } },
-        { "Abilita tutti", page->cmdAbilitaTutti, { { 1, 1 }, { 4, 0 }, { 33, 0 }, { 50, 0 } } },
-        { "Disabilita sel.", page->cmdDisabSel, { { 1, -1 }, { 11, -1 }, { 4, -1 }, { 50, 0 } } },
-        { "Sel. gemelli", page->cmdSelGemelli, { { 1, 1 }, { 22, 1 }, { 88, 1 }, { 33, -1 }, { 50, 0 }, { 9, 0 } } },
+        { "Azzera", &contCreaSistema::cmdAzzera, { { 1, 0 }, { 4, 0 }, { 33, 0 }, { 50, 0 } } },
+        { "Sel. tutti", &contCreaSistema::cmdSelTutti, { { 1, 1 }, { 4, -1 }, { 50, 1 } } },
+        { "Sel. abilitati", &contCreaSistema::cmdSelAbilitati, { { 1, 1 }, { 4, -1 }, { 50, 1 } } },
+        { "Desel. abilitati", &contCreaSistema::cmdDeselAbilitati, { { 1, 0 }, { 4, -1 }, { 50, 0 } } },
+        { "Inverti sel.", &contCreaSistema::cmdInvertiSel, { { 1, 0 }, { 4, -1 }, { 50, 1 } } },
+        { "Abilita tutti", &contCreaSistema::cmdAbilitaTutti, { { 1, 1 }, { 4, 0 }, { 33, 0 }, { 50, 0 } } },
+        { "Disabilita sel.", &contCreaSistema::cmdDisabSel, { { 1, -1 }, { 11, -1 }, { 4, -1 }, { 50, 0 } } },
+        { "Sel. gemelli",
+          &contCreaSistema::cmdSelGemelli,
+          { { 1, 1 }, { 22, 1 }, { 88, 1 }, { 33, -1 }, { 50, 0 }, { 9, 0 } } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // A new page for each command.
         SetUp();
-        QTest::mouseClick(c.button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        QTest::mouseClick((*page).*c.button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
         for (const auto& [n, expected] : c.expected)
             EXPECT_EQ(state(n), expected) << n;
         EXPECT_TRUE(page->state().bSistemaDaRiElaborare);
