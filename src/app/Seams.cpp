@@ -20,6 +20,11 @@ public:
         TIRVANA_LOG(QStringLiteral("[question] %1 - %2 - %3").arg(title, message, explanation));
         return false;
     }
+    QString openFileName(const QString& caption, const QString&) override
+    {
+        TIRVANA_LOG(QStringLiteral("[open dialog] ") + caption);
+        return {};
+    }
     QString saveFileName(const QString& caption, const QString&, const QString&) override
     {
         TIRVANA_LOG(QStringLiteral("[save dialog] ") + caption);

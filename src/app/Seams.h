@@ -24,6 +24,9 @@ public:
     virtual bool askYesNo(const QString& title, const QString& message, const QString& explanation) = 0;
     /// The save-file dialog; the chosen path, or an empty text when cancelled.
     virtual QString saveFileName(const QString& caption, const QString& suggestedName, const QString& filter) = 0;
+    /// The open-file dialog; the chosen path, or an empty text when cancelled. `filter` lists the
+    /// file types as Qt writes them ("CSV File (*.csv);;TXT File (*.txt)").
+    virtual QString openFileName(const QString& caption, const QString& filter) = 0;
 };
 
 /// Opens an address in the default browser.

@@ -65,6 +65,11 @@ public:
         return seams::yesNoAnswer(box.buttonRole(box.clickedButton()));
     }
 
+    QString openFileName(const QString& caption, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(nullptr, caption, QString(), filter);
+    }
+
     QString saveFileName(const QString& caption, const QString& suggestedName, const QString& filter) override
     {
         return QFileDialog::getSaveFileName(nullptr, caption, suggestedName, filter);

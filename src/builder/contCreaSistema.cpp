@@ -54,6 +54,7 @@ contCreaSistema::contCreaSistema(QWidget* parent)
     // Every setting is in place: only now do the controls reach the page's handlers.
     connectConditions();
     connectBoard();
+    connectGroups();
     connect(cmdAzzeraCondizioni, &CustButton::Action, this, &contCreaSistema::cmdAzzeraCondizioni_Action);
 }
 

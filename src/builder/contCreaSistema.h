@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuilderState.h"
+#include "NumberGrid.h"
 #include "PageColours.h"
 #include "WorkerJob.h"
 
@@ -29,9 +30,9 @@ class contCheckBox;
 /// the page's methods; its controls carry the design's names.
 ///
 /// Split by concern: contCreaSistema.cpp (construction, opening, state), contCreaSistema_Form.cpp
-/// (the board, pick rows and stage panel), contCreaSistema_Board.cpp (the board's commands and
-/// counters), contCreaSistema_Conditions.cpp (the condition controls, their handlers and the
-/// reset), contCreaSistema_Layout.cpp (lines and resizing).
+/// (the board, pick rows and stage panel), contCreaSistema_Board.cpp (the board's commands,
+/// picks, algorithms, import and counters), contCreaSistema_Conditions.cpp (the condition controls, their handlers and
+/// the reset), contCreaSistema_Layout.cpp (lines and resizing).
 class contCreaSistema final : public QWidget, private PageColours
 {
     Q_OBJECT
@@ -65,6 +66,9 @@ public:
     void ResizeObjects();
     /// Puts every condition back to its starting state (the sliders only once attached).
     void AzzeraCondizioni();
+    /// Selects the numbers of the first line of a text file the player chooses (";" between
+    /// them); the numbers outside 1..90 are passed over.
+    void ImportaNumeriCSV();
 
     // ---- The number area ----------------------------------------------------------------------
     QLabel* lbl0 = nullptr;
@@ -225,6 +229,13 @@ private slots:
     void cmdDisabSel_Action();
     void cmdSelGemelli_Action();
     void cmdNumeriCasuali_Action();
+    void cmdRitardatari_Action();
+    void cmdFrequenti_Action();
+    void cmdEstrazioni_Action();
+    void cmdEseguiAlgoritmo_Action();
+    void cmdGrpNum1_Action();
+    void cmdGrpNum2_Action();
+    void cmdGrpNum3_Action();
 
 private:
     // Building the form, one area each.
@@ -235,9 +246,16 @@ private:
     void buildUserGroups();
     void connectConditions();
     void connectBoard();
-    /// A board command: the dirty flag, then the rule for each number 1 to 90 with its state,
-    /// then the counters.
-    void applyToBoard(const std::function<void(qint64 number, qint64 state)>& rule);
+    /// Connects the three group buttons (contCreaSistema_Groups.cpp).
+    void connectGroups();
+    /// The group buttons' shared handler: the number-group dialog on group 1, 2 or 3.
+    void chooseGroupNumbers(int group);
+    /// A board command (a board::Command): the dirty flag, the new board, the counters.
+    void boardCommand(int command);
+    /// Hands the numbers whose state differs to the grid's operations.
+    void showBoard(const numbergrid::States& states);
+    /// Applies the pop-up's action to the numbers, then refreshes the counters.
+    void applyPick(const QComboBox* action, const std::vector<qint64>& numbers);
     void buildTabOrder();
     void grdSistema_Open();
 

@@ -1,35 +1,88 @@
-// The number board: the grid's changes, the nine board commands and the counters.
+// The number board: the grid's changes, the board commands, the picks, the saved algorithms,
+// the import of numbers from a file, and the counters.
 
 #include "contCreaSistema.h"
 
+#include "BoardModel.h"
 #include "CustButton.h"
+#include "DebugLog.h"
+#include "FieldValues.h"
 #include "Numbers90.h"
+#include "Seams.h"
+#include "TextField.h"
+#include "mDB.h"
 #include "mFunz.h"
+#include "userDB.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
-
-#include <array>
+#include <QVariantMap>
 
 namespace {
 
-constexpr qint64 kSelected = 1;
-constexpr qint64 kFree = 0;
-constexpr qint64 kDisabled = -1;
+/// The longest first line the import reads: 90 numbers with their separators fit many times.
+constexpr qint64 kImportLineLimit = 4096;
+
+/// One number column of every row of a record set.
+board::Numbers numbersOf(const RecordSetPtr& rows, const QStringList& columns)
+{
+    board::Numbers numbers;
+    for (int r = 0; rows && r < rows->RecordCount(); ++r) {
+        for (const QString& column : columns)
+            numbers.push_back(rows->int64(r, column));
+    }
+    return numbers;
+}
+
+board::SourceQueries databaseSources()
+{
+    return { mDB::GetRs_ST03_RitardatariDaA, mDB::GetRs_ST03_FrequentiDaA, mDB::GetRs_UltimeEstrazioniDaA,
+             mDB::GetRs_UltimeEstrazioniPosRitardoDaA, mDB::GetRs_UltimeEstrazioniPosFrequenzaDaA };
+}
 
 } // namespace
 
 void contCreaSistema::connectBoard()
 {
     connect(oNumeri, &Numbers90::Action, this, &contCreaSistema::oNumeri_Action);
-    connect(cmdAzzera, &CustButton::Action, this, &contCreaSistema::cmdAzzera_Action);
-    connect(cmdSelTutti, &CustButton::Action, this, &contCreaSistema::cmdSelTutti_Action);
-    connect(cmdSelAbilitati, &CustButton::Action, this, &contCreaSistema::cmdSelTutti_Action);
-    connect(cmdDeselAbilitati, &CustButton::Action, this, &contCreaSistema::cmdDeselAbilitati_Action);
-    connect(cmdInvertiSel, &CustButton::Action, this, &contCreaSistema::cmdInvertiSel_Action);
-    connect(cmdAbilitaTutti, &CustButton::Action, this, &contCreaSistema::cmdAbilitaTutti_Action);
-    connect(cmdDisabSel, &CustButton::Action, this, &contCreaSistema::cmdDisabSel_Action);
-    connect(cmdSelGemelli, &CustButton::Action, this, &contCreaSistema::cmdSelGemelli_Action);
-    connect(cmdNumeriCasuali, &CustButton::Action, this, &contCreaSistema::cmdNumeriCasuali_Action);
+    const struct
+    {
+        CustButton* button;
+        void (contCreaSistema::*handler)();
+    } buttons[] = {
+        { cmdAzzera, &contCreaSistema::cmdAzzera_Action },
+        { cmdSelTutti, &contCreaSistema::cmdSelTutti_Action },
+        { cmdSelAbilitati, &contCreaSistema::cmdSelTutti_Action },
+        { cmdDeselAbilitati, &contCreaSistema::cmdDeselAbilitati_Action },
+        { cmdInvertiSel, &contCreaSistema::cmdInvertiSel_Action },
+        { cmdAbilitaTutti, &contCreaSistema::cmdAbilitaTutti_Action },
+        { cmdDisabSel, &contCreaSistema::cmdDisabSel_Action },
+        { cmdSelGemelli, &contCreaSistema::cmdSelGemelli_Action },
+        { cmdNumeriCasuali, &contCreaSistema::cmdNumeriCasuali_Action },
+        { cmdRitardatari, &contCreaSistema::cmdRitardatari_Action },
+        { cmdFrequenti, &contCreaSistema::cmdFrequenti_Action },
+        { cmdEstrazioni, &contCreaSistema::cmdEstrazioni_Action },
+        { cmdEseguiAlgoritmo, &contCreaSistema::cmdEseguiAlgoritmo_Action },
+    };
+    for (const auto& b : buttons)
+        connect(b.button, &CustButton::Action, this, b.handler);
+}
+
+void contCreaSistema::showBoard(const numbergrid::States& states)
+{
+    // Through the grid's own operations, which repaint it.
+    for (qint64 n = 1; n <= 90; ++n) {
+        const qint64 state = states[static_cast<size_t>(n)];
+        if (state == oNumeri->Numeri[static_cast<size_t>(n)])
+            continue;
+        if (state == 1)
+            oNumeri->SelezionaNumero(n);
+        else if (state == -1)
+            oNumeri->DisabilitaNumero(n);
+        else
+            oNumeri->DeselezionaNumero(n);
+    }
 }
 
 void contCreaSistema::oNumeri_Action()
@@ -39,84 +92,141 @@ void contCreaSistema::oNumeri_Action()
     m_state.bSistemaDaRiElaborare = true;
 }
 
-void contCreaSistema::applyToBoard(const std::function<void(qint64 number, qint64 state)>& rule)
+void contCreaSistema::boardCommand(int command)
 {
     m_state.bSistemaDaRiElaborare = true;
-    for (qint64 n = 1; n <= 90; ++n)
-        rule(n, oNumeri->Numeri[static_cast<size_t>(n)]);
+    showBoard(board::applyCommand(oNumeri->Numeri, static_cast<board::Command>(command)));
     AggiornaLabel();
 }
 
 void contCreaSistema::cmdAzzera_Action()
 {
-    applyToBoard([this](qint64 n, qint64) { oNumeri->AbilitaNumero(n); });
+    boardCommand(static_cast<int>(board::Command::Azzera));
 }
 
 void contCreaSistema::cmdSelTutti_Action()
 {
-    applyToBoard([this](qint64 n, qint64 state) {
-        if (state != kDisabled)
-            oNumeri->SelezionaNumero(n);
-    });
+    boardCommand(static_cast<int>(board::Command::SelTutti));
 }
 
 void contCreaSistema::cmdDeselAbilitati_Action()
 {
-    applyToBoard([this](qint64 n, qint64 state) {
-        if (state != kDisabled)
-            oNumeri->DeselezionaNumero(n);
-    });
+    boardCommand(static_cast<int>(board::Command::DeselAbilitati));
 }
 
 void contCreaSistema::cmdInvertiSel_Action()
 {
-    applyToBoard([this](qint64 n, qint64 state) {
-        if (state == kSelected)
-            oNumeri->DeselezionaNumero(n);
-        else if (state == kFree)
-            oNumeri->SelezionaNumero(n);
-    });
+    boardCommand(static_cast<int>(board::Command::InvertiSel));
 }
 
 void contCreaSistema::cmdAbilitaTutti_Action()
 {
-    applyToBoard([this](qint64 n, qint64 state) {
-        if (state == kDisabled)
-            oNumeri->DeselezionaNumero(n);
-    });
+    boardCommand(static_cast<int>(board::Command::AbilitaTutti));
 }
 
 void contCreaSistema::cmdDisabSel_Action()
 {
-    applyToBoard([this](qint64 n, qint64 state) {
-        if (state == kSelected)
-            oNumeri->DisabilitaNumero(n);
-    });
+    boardCommand(static_cast<int>(board::Command::DisabSel));
 }
 
 void contCreaSistema::cmdSelGemelli_Action()
 {
-    applyToBoard([this](qint64 n, qint64 state) {
-        if (n % 11 == 0 && n < 90 && state != kDisabled)
-            oNumeri->SelezionaNumero(n);
-    });
+    boardCommand(static_cast<int>(board::Command::SelGemelli));
 }
 
 void contCreaSistema::cmdNumeriCasuali_Action()
 {
-    std::array<qint64, 1000> drawn {};
-    for (qint64& n : drawn)
-        n = mFunz::RandomNumber(1, 90);
-    const qint64 shuffles = mFunz::RandomNumber(1, 99);
-    for (qint64 s = 0; s < shuffles; ++s) {
-        for (size_t i = drawn.size() - 1; i > 0; --i)
-            std::swap(drawn[i], drawn[static_cast<size_t>(mFunz::RandomNumber(0, static_cast<qint64>(i)))]);
-    }
-    // Elements 1 to 30 are the pick; a disabled number is never selected.
-    for (size_t k = 1; k <= 30; ++k) {
-        if (oNumeri->Numeri[static_cast<size_t>(drawn[k])] != kDisabled)
-            oNumeri->SelezionaNumero(drawn[k]);
-    }
+    showBoard(board::randomPick(oNumeri->Numeri, mFunz::RandomNumber));
     m_state.bSistemaDaRiElaborare = true;
     AggiornaLabel();
+}
+
+// ---- Picks -------------------------------------------------------------------------------------
+
+void contCreaSistema::applyPick(const QComboBox* action, const std::vector<qint64>& numbers)
+{
+    showBoard(board::applyAction(oNumeri->Numeri, numbers, action->currentIndex()));
+    AggiornaLabel();
+}
+
+void contCreaSistema::cmdRitardatari_Action()
+{
+    m_state.bSistemaDaRiElaborare = true;
+    const qint64 count = fieldvalues::readWhole(txtRitardatari->text());
+    applyPick(cboRitardatari, numbersOf(mDB::GetRs_ST03_Ritardatari(count), { QStringLiteral("ST03_NUMBER") }));
+}
+
+void contCreaSistema::cmdFrequenti_Action()
+{
+    m_state.bSistemaDaRiElaborare = true;
+    const qint64 count = fieldvalues::readWhole(txtFrequenti->text());
+    applyPick(cboFrequenti, numbersOf(mDB::GetRs_ST03_Frequenti(count), { QStringLiteral("ST03_NUMBER") }));
+}
+
+void contCreaSistema::cmdEstrazioni_Action()
+{
+    m_state.bSistemaDaRiElaborare = true;
+    // A negative count reaches the query as it is: no bound, every draw.
+    const qint64 count = fieldvalues::readWhole(txtEstrazioni->text());
+    applyPick(cboEstrazioni,
+              numbersOf(mDB::GetRs_ESXX(count),
+                        { QStringLiteral("ES01_NUM1"), QStringLiteral("ES01_NUM2"), QStringLiteral("ES01_NUM3"),
+                          QStringLiteral("ES01_NUM4"), QStringLiteral("ES01_NUM5"), QStringLiteral("ES01_NUM6") }));
+}
+
+// ---- Saved algorithms --------------------------------------------------------------------------
+
+void contCreaSistema::cmdEseguiAlgoritmo_Action()
+{
+    m_state.bSistemaDaRiElaborare = true;
+    cmdAzzera->Push();
+    // The chosen row's tag holds the algorithm's columns; the design's placeholder rows have none.
+    const QVariantMap tag = cboAlgoritmi->currentData().toMap();
+    if (tag.contains(QStringLiteral("AL01_ID"))) {
+        AL01_ALGORITMI algorithm;
+        algorithm.AL01_ID = tag.value(QStringLiteral("AL01_ID")).toLongLong();
+        algorithm.AL01_DATA = RecordSet::toDate(tag.value(QStringLiteral("AL01_DATA")));
+        algorithm.AL01_NOME = tag.value(QStringLiteral("AL01_NOME")).toString();
+        algorithm.AL01_DESCR = tag.value(QStringLiteral("AL01_DESCR")).toString();
+        numbergrid::States states = oNumeri->Numeri;
+        const board::SourceQueries sources = databaseSources();
+        const RecordSetPtr rules = userDB::GetRs_AL02(algorithm);
+        for (int r = 0; rules && r < rules->RecordCount(); ++r) {
+            states = board::applyRule(
+                states, rules->int64(r, QStringLiteral("AL02_TIPO")), rules->int64(r, QStringLiteral("AL02_DAL")),
+                rules->int64(r, QStringLiteral("AL02_AL")), rules->int64(r, QStringLiteral("AL02_COMANDO")), sources);
+        }
+        showBoard(states);
+    }
+    AggiornaLabel();
+}
+
+// ---- Import from a file ------------------------------------------------------------------------
+
+void contCreaSistema::ImportaNumeriCSV()
+{
+    const QString path = seams::dialogs().openFileName(
+        QStringLiteral("Importa numeri da CSV"), QStringLiteral("All File (*);;CSV File (*.csv);;TXT File (*.txt)"));
+    if (path.isEmpty()) {
+        AggiornaLabel();
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        mFunz::ShowDialog(QStringLiteral("Importa da CSV"), QStringLiteral("Il file non si può leggere."),
+                          path + QStringLiteral("\n") + file.errorString(), false);
+        AggiornaLabel();
+        return;
+    }
+    const QString line = QString::fromUtf8(file.readLine(kImportLineLimit)).trimmed();
+    for (const QString& piece : line.split(QLatin1Char(';'))) {
+        const qint64 n = fieldvalues::readWhole(piece);
+        if (fieldvalues::readNumber(piece) == 0)
+            continue;
+        TIRVANA_LOG(QStringLiteral("Numero: ") + piece);
+        // The grid refuses (and logs) what is not a number of the board.
+        oNumeri->SelezionaNumero(n);
+    }
+    AggiornaLabel();
+    m_state.bSistemaDaRiElaborare = true;
 }

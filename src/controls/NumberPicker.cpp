@@ -18,8 +18,9 @@ NumberPicker::NumberPicker(const QString& name, QWidget* parent)
 
 void NumberPicker::setState(qint64 n, qint64 state)
 {
-    // Numbers arrive from files and from the database too: nothing outside the array is written.
-    if (n < 0 || n > 90) {
+    // Numbers arrive from files, the database and other windows too: only 1..90 are numbers of
+    // the board (element 0 stands for no number and keeps 0).
+    if (n < 1 || n > 90) {
         TIRVANA_LOG(objectName() + QStringLiteral(" - numero fuori intervallo: ") + QString::number(n));
         return;
     }

@@ -7,7 +7,7 @@
 
 /// What the two 90-number pickers share: the state of each number, the counters, the setters,
 /// the colours of a number cell and the Action event. The setters never raise Action and never
-/// recount; they refuse (and log) a number outside 0..90.
+/// recount; they refuse (and log) a number outside 1..90.
 class NumberPicker : public QWidget
 {
     Q_OBJECT

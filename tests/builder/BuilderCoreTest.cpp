@@ -1,8 +1,11 @@
+#include "BoardModel.h"
 #include "BuilderLayout.h"
 #include "BuilderState.h"
 #include "FieldValues.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -182,6 +185,131 @@ TEST(BuilderState, StartsEmptyWithGroupLimitsZeroAndOne)
     EXPECT_FALSE(state.groups.bGrpNum2);
     EXPECT_EQ(state.groups.GrpNum2Min, 0);
     EXPECT_EQ(state.groups.GrpNum2Max, 1);
+}
+
+} // namespace
+
+namespace {
+
+board::States boardOf(std::initializer_list<std::pair<qint64, qint64>> states)
+{
+    board::States s {};
+    for (const auto& [n, state] : states)
+        s[static_cast<size_t>(n)] = state;
+    return s;
+}
+
+TEST(BoardModel, CommandsChangeOnlyTheStatesTheirRuleNames)
+{
+    // 1 and 11 selected, 4 and 33 disabled, the rest free.
+    const board::States start = boardOf({ { 1, 1 }, { 11, 1 }, { 4, -1 }, { 33, -1 } });
+    const struct
+    {
+        board::Command command;
+        std::vector<std::pair<qint64, qint64>> expected;
+    } cases[] = {
+        { board::Command::Azzera, { { 1, 0 }, { 4, 0 }, { 50, 0 } } },
+        { board::Command::SelTutti, { { 1, 1 }, { 4, -1 }, { 50, 1 } } },
+        { board::Command::DeselAbilitati, { { 1, 0 }, { 4, -1 }, { 50, 0 } } },
+        { board::Command::InvertiSel, { { 1, 0 }, { 4, -1 }, { 50, 1 } } },
+        { board::Command::AbilitaTutti, { { 1, 1 }, { 4, 0 }, { 50, 0 } } },
+        { board::Command::DisabSel, { { 1, -1 }, { 11, -1 }, { 4, -1 }, { 50, 0 } } },
+        { board::Command::SelGemelli, { { 22, 1 }, { 88, 1 }, { 33, -1 }, { 9, 0 }, { 1, 1 } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.command));
+        const board::States after = board::applyCommand(start, c.command);
+        for (const auto& [n, state] : c.expected)
+            EXPECT_EQ(after[static_cast<size_t>(n)], state) << n;
+        EXPECT_EQ(after[0], 0);
+    }
+    EXPECT_EQ(board::applyCommand(board::applyCommand(start, board::Command::InvertiSel), board::Command::InvertiSel),
+              start);
+}
+
+TEST(BoardModel, ActionsSetFixedStatesAndPassOverWhatIsNoNumber)
+{
+    const board::States start = boardOf({ { 5, -1 }, { 6, 1 } });
+    const board::States selected = board::applyAction(start, { 5, 7, 0, 91, -3 }, 0);
+    EXPECT_EQ(selected[5], 1);
+    EXPECT_EQ(selected[7], 1);
+    EXPECT_EQ(selected[0], 0);
+    EXPECT_EQ(board::applyAction(start, { 5, 6 }, 1)[5], 0);
+    EXPECT_EQ(board::applyAction(start, { 6 }, 2)[6], -1);
+    EXPECT_EQ(board::applyAction(start, { 6, 7 }, 3), start);
+    EXPECT_EQ(board::applyAction(start, { 6, 7 }, -1), start);
+}
+
+TEST(BoardModel, RandomPickAddsAtMostThirtyAndSparesDisabledNumbers)
+{
+    std::mt19937_64 engine(7);
+    const auto random
+        = [&engine](qint64 low, qint64 high) { return std::uniform_int_distribution<qint64>(low, high)(engine); };
+    board::States start = boardOf({ { 3, 1 } });
+    for (qint64 n = 40; n <= 90; ++n)
+        start[static_cast<size_t>(n)] = -1;
+    const board::States after = board::randomPick(start, random);
+    int added = 0;
+    for (qint64 n = 1; n <= 90; ++n) {
+        if (start[static_cast<size_t>(n)] != 0) {
+            EXPECT_EQ(after[static_cast<size_t>(n)], start[static_cast<size_t>(n)]) << n;
+        }
+        added += start[static_cast<size_t>(n)] == 0 && after[static_cast<size_t>(n)] == 1;
+    }
+    EXPECT_GT(added, 0);
+    EXPECT_LE(added, 30);
+}
+
+TEST(BoardModel, RuleSourcesCutTheirRangesBeforeAskingTheDatabase)
+{
+    std::vector<std::pair<qint64, qint64>> asked;
+    const auto recorder = [&asked](qint64 first, qint64 last) {
+        asked.emplace_back(first, last);
+        return board::Numbers { first };
+    };
+    const board::SourceQueries queries { recorder, recorder, recorder, recorder, recorder };
+    const struct
+    {
+        qint64 source, from, to;
+        board::Numbers numbers;
+        std::vector<std::pair<qint64, qint64>> asked;
+    } cases[] = {
+        { 0, 3, 7, { 3 }, { { 3, 7 } } },
+        { 1, 0, 95, { 1 }, { { 1, 90 } } },
+        { 0, 91, 99, {}, {} },
+        { 0, 7, 3, {}, {} },
+        { 2, -5, 200000, { 1 }, { { 1, board::kMaxDrawPosition } } },
+        { 5, 2, 4, { 2 }, { { 2, 4 } } },
+        { 6, 1, 1, { 1 }, { { 1, 1 } } },
+        { 3, 50, 1, { 11, 22, 33, 44, 55, 66, 77, 88 }, {} },
+        { 7, 0, 0, { 10, 20, 30, 40, 50, 60, 70, 80, 90 }, {} },
+        { 4, 88, 95, { 88, 89, 90 }, {} },
+        { 4, 40, 30, {}, {} },
+        { 4, 12, 12, { 12 }, {} },
+        { 8, 1, 90, {}, {} },
+        { -1, 1, 90, {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.source << " " << c.from << ".." << c.to);
+        asked.clear();
+        EXPECT_EQ(board::ruleNumbers(c.source, c.from, c.to, queries), c.numbers);
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
+TEST(BoardModel, LaterRulesOverrideEarlierOnesAndInvertChangesNothing)
+{
+    const board::SourceQueries none;
+    board::States states {};
+    states = board::applyRule(states, 3, 0, 0, 0, none); // select the twins
+    states = board::applyRule(states, 4, 30, 40, 2, none); // disable 30..40
+    EXPECT_EQ(states[22], 1);
+    EXPECT_EQ(states[33], -1);
+    EXPECT_EQ(states[30], -1);
+    EXPECT_EQ(states[41], 0);
+    EXPECT_EQ(board::applyRule(states, 4, 1, 90, 3, none), states);
+    EXPECT_EQ(board::ruleSources().size(), 8u);
+    EXPECT_EQ(board::ruleCommands()[3].name, QStringLiteral("Inverti selezione"));
 }
 
 } // namespace

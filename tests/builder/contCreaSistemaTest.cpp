@@ -1,4 +1,5 @@
 #include "contCreaSistema.h"
+#include "BuilderPage.h"
 #include "Canvas.h"
 #include "CustButton.h"
 #include "Fakes.h"
@@ -18,54 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-/// The main window as far as the page needs it: something to be attached to.
-class NoWindow final : public MainWindowLinks
-{
-public:
-    QWidget* windowWidget() override { return nullptr; }
-    QColor mainColour() const override { return QColor(0x4E, 0x9F, 0x43); }
-    contStorico* storico() const override { return nullptr; }
-    contCreaSistema* creaSistema() const override { return nullptr; }
-    contSistemiSalvati* sistemiSalvati() const override { return nullptr; }
-    contAlgoritmi* algoritmi() const override { return nullptr; }
-    contImpStampante* impStampante() const override { return nullptr; }
-    CustTabButton* creaSistemaButton() const override { return nullptr; }
-    void RefreshMontepremio() override { }
-    void RefreshDicGiocaOnline() override { }
-    void VisualizzaPopupNuovaVersione(const QString&) override { }
-};
-
-/// The page opened as the main window opens it: its own opening, attached through Open, then
-/// the start-up's push of "Azzera condizioni"; shown at its design size.
-class BuilderPageTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        page = std::make_unique<contCreaSistema>();
-        QObject::connect(page.get(), &contCreaSistema::Open, page.get(), [this] { page->setParentWindow(&links); });
-        page->Event_Open();
-        page->cmdAzzeraCondizioni->Push();
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-    }
-
-    /// A control's rectangle in the page's coordinates, also for one inside a frame.
-    QRect pageRect(const QWidget* control) const
-    {
-        return QRect(control->mapTo(page.get(), QPoint()), control->size());
-    }
-    QWidget* control(const char* name) const { return page->findChild<QWidget*>(QString::fromLatin1(name)); }
-    void resizeTo(int height)
-    {
-        page->resize(1260, height);
-        QCoreApplication::processEvents();
-    }
-
-    NoWindow links;
-    std::unique_ptr<contCreaSistema> page;
-};
 
 /// What a control shows: a label's or field's text, a button's or box's caption, a pop-up's
 /// chosen item, a slider's value.

@@ -78,13 +78,13 @@ TEST_F(PickerFixture, HandlersSeeEachMemberInTurn)
     EXPECT_EQ(actions.size(), 8u);
 }
 
-TEST_F(PickerFixture, SettersRefuseNumbersOutsideTheArray)
+TEST_F(PickerFixture, SettersRefuseNumbersOutsideOneToNinety)
 {
     picker.SelezionaNumero(91);
     picker.DisabilitaNumero(-1);
-    EXPECT_EQ(fakes::log().lines().size(), 2);
     picker.SelezionaNumero(0);
-    EXPECT_EQ(picker.Numeri[0], 1);
+    EXPECT_EQ(fakes::log().lines().size(), 3);
+    EXPECT_EQ(picker.Numeri[0], 0);
     EXPECT_EQ(picker.GetNumeriStats(), QStringLiteral("0|90|0"));
     EXPECT_TRUE(actions.empty());
 }

@@ -47,6 +47,18 @@ QString FakeDialogs::saveFileName(const QString& caption, const QString& suggest
     return answer;
 }
 
+QString FakeDialogs::openFileName(const QString& caption, const QString& filter)
+{
+    m_calls.push_back({ QStringLiteral("openFileName"), caption, {}, filter });
+    if (m_fileNames.empty()) {
+        ADD_FAILURE() << "unexpected open dialog: " << caption.toStdString();
+        return {};
+    }
+    const QString answer = m_fileNames.front();
+    m_fileNames.pop_front();
+    return answer;
+}
+
 void FakeDialogs::reset()
 {
     m_calls.clear();

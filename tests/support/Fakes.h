@@ -15,7 +15,7 @@ namespace fakes {
 
 struct DialogCall
 {
-    QString kind; // "messageBox", "showMessage", "askYesNo", "saveFileName"
+    QString kind; // "messageBox", "showMessage", "askYesNo", "saveFileName", "openFileName"
     QString title;
     QString message;
     QString explanation;
@@ -29,9 +29,12 @@ public:
     showMessage(const QString& title, const QString& message, const QString& explanation, bool yesNoStyle) override;
     bool askYesNo(const QString& title, const QString& message, const QString& explanation) override;
     QString saveFileName(const QString& caption, const QString& suggestedName, const QString& filter) override;
+    /// Answers from the same queue as the save dialog; the filter is recorded as the explanation.
+    QString openFileName(const QString& caption, const QString& filter) override;
 
     void queueYesNo(bool answer) { m_yesNo.push_back(answer); }
     void queueSaveFileName(const QString& path) { m_fileNames.push_back(path); }
+    void queueOpenFileName(const QString& path) { m_fileNames.push_back(path); }
     const std::vector<DialogCall>& calls() const { return m_calls; }
     void reset();
     /// Answers queued but never asked for.

@@ -1,0 +1,196 @@
+// The picks, the saved algorithms and the import on a small archive and user database.
+
+#include "BuilderPage.h"
+#include "CustButton.h"
+#include "Numbers90.h"
+#include "TextField.h"
+#include "mDB.h"
+#include "userDB.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+namespace {
+
+/// Late ranking 1, 2, 3, … (number n last drawn n days after 1 January 2000); frequency ranking
+/// 90, 89, 88, … (number n drawn n times). Three draws, the newest 2024/3.
+class BuilderDatabaseTest : public BuilderPageTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : { "Tirvana.s3db", "UserData.s3db" }) {
+            const QString to = dir.filePath(QString::fromLatin1(name));
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(TIRVANA_RESOURCES_DIR "/IniFiles/") + QString::fromLatin1(name), to));
+            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+        }
+        mDB::DB = std::make_unique<DbSQLite>();
+        mDB::DB->setDatabaseFile(dir.filePath(QStringLiteral("Tirvana.s3db")));
+        ASSERT_TRUE(mDB::DB->Connect());
+        userDB::uDB = std::make_unique<DbSQLite>();
+        userDB::uDB->setDatabaseFile(dir.filePath(QStringLiteral("UserData.s3db")));
+        ASSERT_TRUE(userDB::uDB->Connect());
+        ASSERT_TRUE(mDB::DB->SQLExecute(QStringLiteral(
+            "delete from ST03_NUMBERS;"
+            "with recursive n(v) as (select 1 union all select v + 1 from n where v < 90) "
+            "insert into ST03_NUMBERS (ST03_NUMBER, ST03_COUNT, ST03_LAST) "
+            "select v, v, date('2000-01-01', '+' || v || ' days') from n;"
+            "insert into ES01_ESTRAZIONI values (2024, 1, '2024-01-02', 1, 2, 3, 4, 5, 6, 7, 8);"
+            "insert into ES01_ESTRAZIONI values (2024, 2, '2024-01-04', 10, 11, 12, 13, 14, 15, 16, 17);"
+            "insert into ES01_ESTRAZIONI values (2024, 3, '2024-01-06', 20, 21, 22, 23, 24, 1, 25, 26);")));
+        BuilderPageTest::SetUp();
+    }
+    void TearDown() override
+    {
+        mDB::DB.reset();
+        userDB::uDB.reset();
+    }
+
+    qint64 state(qint64 n) const { return page->oNumeri->Numeri[static_cast<size_t>(n)]; }
+    /// Runs a pick row with a count text and an action index.
+    void pick(CustButton* button, TextField* count, QComboBox* action, const char* text, int index)
+    {
+        count->setText(QString::fromLatin1(text));
+        action->setCurrentIndex(index);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(BuilderDatabaseTest, LateAndFrequentPicksActOnTheirRankings)
+{
+    page->oNumeri->DisabilitaNumero(4);
+    page->oNumeri->SelezionaNumero(89);
+    page->oNumeri->DisabilitaNumero(90);
+    pick(page->cmdRitardatari, page->txtRitardatari, page->cboRitardatari, "5", 0);
+    for (qint64 n : { 1, 2, 3, 4, 5 })
+        EXPECT_EQ(state(n), 1) << n;
+    EXPECT_EQ(state(6), 0);
+    pick(page->cmdFrequenti, page->txtFrequenti, page->cboFrequenti, "2", 1);
+    EXPECT_EQ(state(90), 0);
+    EXPECT_EQ(state(89), 0);
+    EXPECT_EQ(page->lblNumSel->text(), QStringLiteral("Numeri selezionati: 5"));
+    EXPECT_TRUE(page->state().bSistemaDaRiElaborare);
+}
+
+TEST_F(BuilderDatabaseTest, TheLastDrawsPickTakesTheSixNumbersOfTheNewestDraws)
+{
+    pick(page->cmdEstrazioni, page->txtEstrazioni, page->cboEstrazioni, "2", 2);
+    for (qint64 n : { 20, 21, 22, 23, 24, 1, 10, 11, 12, 13, 14, 15 })
+        EXPECT_EQ(state(n), -1) << n;
+    // The oldest draw, and the Jolly and SuperStar numbers, are not part of it.
+    for (qint64 n : { 2, 25, 26, 16, 17 })
+        EXPECT_EQ(state(n), 0) << n;
+    EXPECT_EQ(page->lblNumDis->text(), QStringLiteral("Numeri disabilitati: 12"));
+}
+
+TEST_F(BuilderDatabaseTest, ACountThatIsNotPositiveTakesEveryRecord)
+{
+    for (const char* count : { "", "0", "x", "-5" }) {
+        SCOPED_TRACE(count);
+        page->cmdAzzera->Push();
+        pick(page->cmdRitardatari, page->txtRitardatari, page->cboRitardatari, count, 0);
+        EXPECT_EQ(page->oNumeri->TotNumSelezionati, 90);
+        page->cmdAzzera->Push();
+        pick(page->cmdEstrazioni, page->txtEstrazioni, page->cboEstrazioni, count, 0);
+        EXPECT_EQ(page->oNumeri->TotNumSelezionati, 17) << "every number of the three draws";
+    }
+}
+
+TEST_F(BuilderDatabaseTest, APickOnAnEmptyArchiveChangesNothingButTheFlagAndCounters)
+{
+    ASSERT_TRUE(mDB::DB->SQLExecute(QStringLiteral("delete from ES01_ESTRAZIONI")));
+    page->oNumeri->SelezionaNumero(9);
+    pick(page->cmdEstrazioni, page->txtEstrazioni, page->cboEstrazioni, "3", 2);
+    EXPECT_EQ(state(9), 1);
+    EXPECT_EQ(page->lblNumSel->text(), QStringLiteral("Numeri selezionati: 1"));
+}
+
+TEST_F(BuilderDatabaseTest, AnAlgorithmClearsTheBoardAndRunsItsRulesInOrder)
+{
+    AL01_ALGORITMI algorithm { 0, std::nullopt, QStringLiteral("Prova"), QString() };
+    algorithm.AL01_ID = userDB::InsertAlgorithm(algorithm);
+    ASSERT_GT(algorithm.AL01_ID, 0);
+    const struct
+    {
+        qint64 tipo, dal, al, comando;
+    } rules[] = {
+        { 3, 0, 0, 0 }, // select the twins
+        { 4, 30, 40, 2 }, // disable 30..40
+        { 0, 1, 3, 0 }, // select the three latest numbers
+        { 4, 50, 60, 3 }, // "Inverti selezione" changes nothing
+        { 9, 1, 90, 0 }, // an unknown source gives nothing
+        { 4, 95, 99, 0 }, // numbers outside the board are passed over
+    };
+    double position = 1;
+    for (const auto& r : rules) {
+        AL02_REGOLE rule;
+        rule.AL02_ID_AL01 = algorithm.AL01_ID;
+        rule.AL02_POS = position++;
+        rule.AL02_TIPO = r.tipo;
+        rule.AL02_DAL = r.dal;
+        rule.AL02_AL = r.al;
+        rule.AL02_COMANDO = r.comando;
+        ASSERT_GT(userDB::InsertRule(rule), 0);
+    }
+    page->cboAlgoritmi->clear();
+    page->cboAlgoritmi->addItem(QStringLiteral("Prova"),
+                                QVariantMap { { QStringLiteral("AL01_ID"), algorithm.AL01_ID },
+                                              { QStringLiteral("AL01_NOME"), QStringLiteral("Prova") } });
+    page->oNumeri->SelezionaNumero(70);
+    page->oNumeri->DisabilitaNumero(71);
+    page->cmdEseguiAlgoritmo->Push();
+    for (qint64 n : { 11, 22, 44, 55, 66, 77, 88, 1, 2, 3 })
+        EXPECT_EQ(state(n), 1) << n;
+    for (qint64 n : { 30, 33, 40 })
+        EXPECT_EQ(state(n), -1) << n;
+    for (qint64 n : { 70, 71, 50, 4, 90 })
+        EXPECT_EQ(state(n), 0) << n;
+    EXPECT_EQ(page->lblNumSel->text(), QStringLiteral("Numeri selezionati: 10"));
+
+    // Without a saved algorithm the board is only cleared.
+    page->cboAlgoritmi->clear();
+    page->cmdEseguiAlgoritmo->Push();
+    EXPECT_EQ(page->oNumeri->TotNumSelezionati, 0);
+    EXPECT_EQ(page->oNumeri->TotNumDisabilitati, 0);
+}
+
+TEST_F(BuilderDatabaseTest, TheImportSelectsTheNumbersOfTheFirstLine)
+{
+    const QString path = dir.filePath(QStringLiteral("numeri.csv"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("7;x;0;12.9;45;95\n8;9\n");
+    }
+    page->oNumeri->DisabilitaNumero(45);
+    fakes::dialogs().queueOpenFileName(path);
+    fakes::log().reset();
+    page->ImportaNumeriCSV();
+    for (qint64 n : { 7, 12, 45 })
+        EXPECT_EQ(state(n), 1) << n;
+    for (qint64 n : { 8, 9, 13 })
+        EXPECT_EQ(state(n), 0) << n;
+    EXPECT_EQ(fakes::log().lines().filter(QStringLiteral("Numero: ")).size(), 4);
+    EXPECT_EQ(page->lblNumSel->text(), QStringLiteral("Numeri selezionati: 3"));
+
+    // A cancelled dialog only refreshes the counters; a file that cannot be read is told.
+    fakes::dialogs().queueOpenFileName(QString());
+    page->ImportaNumeriCSV();
+    fakes::dialogs().queueOpenFileName(dir.filePath(QStringLiteral("manca.csv")));
+    page->ImportaNumeriCSV();
+    const auto& calls = fakes::dialogs().calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, QStringLiteral("openFileName"));
+    EXPECT_EQ(calls[0].title, QStringLiteral("Importa numeri da CSV"));
+    EXPECT_EQ(calls[3].kind, QStringLiteral("showMessage"));
+    EXPECT_EQ(page->oNumeri->TotNumSelezionati, 3);
+}
+
+} // namespace
