@@ -161,6 +161,47 @@ TEST_F(BuilderDatabaseTest, AnAlgorithmClearsTheBoardAndRunsItsRulesInOrder)
     EXPECT_EQ(page->oNumeri->TotNumDisabilitati, 0);
 }
 
+TEST_F(BuilderDatabaseTest, EachRuleSourceReadsItsOwnQuery)
+{
+    // The newest draw's first number stood at frequency rank 3 and late rank 2 when drawn.
+    ASSERT_TRUE(mDB::DB->SQLExecute(QStringLiteral(
+        "insert into ES04_STATS (ES04_ANNO, ES04_CONCORSO, ES04_NUM1_FREQ_POS, ES04_NUM1_RIT_POS) "
+        "values (2024, 3, 3, 2)")));
+    AL01_ALGORITMI algorithm { 0, std::nullopt, QStringLiteral("Fonti"), QString() };
+    algorithm.AL01_ID = userDB::InsertAlgorithm(algorithm);
+    const struct
+    {
+        qint64 tipo, dal, al, comando;
+    } rules[] = {
+        { 1, 1, 2, 0 }, // frequency ranks 1..2: 90, 89
+        { 2, 1, 1, 2 }, // the newest draw: 20..24 and 1 disabled
+        { 5, 1, 1, 0 }, // late rank 2 today: 2
+        { 6, 1, 1, 0 }, // frequency rank 3 today: 88
+        { 7, 0, 0, 1 }, // the decades freed: 90 and 20 again
+    };
+    double position = 1;
+    for (const auto& r : rules) {
+        AL02_REGOLE rule;
+        rule.AL02_ID_AL01 = algorithm.AL01_ID;
+        rule.AL02_POS = position++;
+        rule.AL02_TIPO = r.tipo;
+        rule.AL02_DAL = r.dal;
+        rule.AL02_AL = r.al;
+        rule.AL02_COMANDO = r.comando;
+        ASSERT_GT(userDB::InsertRule(rule), 0);
+    }
+    page->cboAlgoritmi->clear();
+    page->cboAlgoritmi->addItem(QStringLiteral("Fonti"),
+                                QVariantMap { { QStringLiteral("AL01_ID"), algorithm.AL01_ID } });
+    page->cmdEseguiAlgoritmo->Push();
+    for (qint64 n : { 89, 2, 88 })
+        EXPECT_EQ(state(n), 1) << n;
+    for (qint64 n : { 21, 22, 23, 24, 1 })
+        EXPECT_EQ(state(n), -1) << n;
+    for (qint64 n : { 90, 20, 3, 87 })
+        EXPECT_EQ(state(n), 0) << n;
+}
+
 TEST_F(BuilderDatabaseTest, TheImportSelectsTheNumbersOfTheFirstLine)
 {
     const QString path = dir.filePath(QStringLiteral("numeri.csv"));
