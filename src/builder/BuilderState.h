@@ -96,6 +96,9 @@ struct BuilderState
     /// Set by every change of selection or condition; while false a run keeps the matrix,
     /// integral and conditioned lists of the last run and recomputes only the reduced list.
     bool bSistemaDaRiElaborare = false;
+    /// Counts every change of selection or condition, so that the end of a run can tell whether
+    /// anything changed while it ran.
+    qint64 changeCount = 0;
     /// The stop flag of a run.
     bool bFerma = false;
 

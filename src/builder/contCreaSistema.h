@@ -31,8 +31,10 @@ class contCheckBox;
 ///
 /// Split by concern: contCreaSistema.cpp (construction, opening, state), contCreaSistema_Form.cpp
 /// (the board, pick rows and stage panel), contCreaSistema_Board.cpp (the board's commands,
-/// picks, algorithms, import and counters), contCreaSistema_Conditions.cpp (the condition controls, their handlers and
-/// the reset), contCreaSistema_Layout.cpp (lines and resizing).
+/// picks, algorithms, import and counters), contCreaSistema_Conditions.cpp (the condition
+/// controls, their handlers and the reset), contCreaSistema_Groups.cpp (the group buttons and
+/// their dialog), contCreaSistema_Run.cpp (the lock, the snapshot, runs), contCreaSistema_Layout.cpp
+/// (lines and resizing).
 class contCreaSistema final : public QWidget, private PageColours
 {
     Q_OBJECT
@@ -69,6 +71,19 @@ public:
     /// Selects the numbers of the first line of a text file the player chooses (";" between
     /// them); the numbers outside 1..90 are passed over.
     void ImportaNumeriCSV();
+    /// Marks the system as needing to be built anew (every change of selection or condition).
+    void markChanged();
+
+    // ---- Generation runs ----------------------------------------------------------------------
+    /// True from "Elabora sistema" to the end or the stop of the run.
+    bool isRunning() const { return m_running; }
+    /// Locks (false) or unlocks (true) the page's inputs for a run; the stop button the other way.
+    void AbilitaOggettiPerElaborazione(bool enabled);
+    /// Whether a condition box is ticked (the user groups included).
+    bool IsCondizionato() const;
+    /// Copies every condition control into the condition snapshot (numbers of the fields read as
+    /// `fieldvalues::readWhole`).
+    void takeConditionSnapshot();
 
     // ---- The number area ----------------------------------------------------------------------
     QLabel* lbl0 = nullptr;
@@ -284,6 +299,7 @@ private:
     void placeInFrame(QWidget* control, const QWidget* frame, QRect pageRect) const;
 
     BuilderState m_state;
+    bool m_running = false;
     MainWindowLinks* m_parentWindow = nullptr;
     FormAnchors* m_anchors = nullptr;
 };

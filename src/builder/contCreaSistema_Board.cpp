@@ -89,12 +89,12 @@ void contCreaSistema::oNumeri_Action()
 {
     // The grid has stored the new state already.
     AggiornaLabel();
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
 }
 
 void contCreaSistema::boardCommand(int command)
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     showBoard(board::applyCommand(oNumeri->Numeri, static_cast<board::Command>(command)));
     AggiornaLabel();
 }
@@ -137,7 +137,7 @@ void contCreaSistema::cmdSelGemelli_Action()
 void contCreaSistema::cmdNumeriCasuali_Action()
 {
     showBoard(board::randomPick(oNumeri->Numeri, mFunz::RandomNumber));
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     AggiornaLabel();
 }
 
@@ -151,21 +151,21 @@ void contCreaSistema::applyPick(const QComboBox* action, const std::vector<qint6
 
 void contCreaSistema::cmdRitardatari_Action()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     const qint64 count = fieldvalues::readWhole(txtRitardatari->text());
     applyPick(cboRitardatari, numbersOf(mDB::GetRs_ST03_Ritardatari(count), { QStringLiteral("ST03_NUMBER") }));
 }
 
 void contCreaSistema::cmdFrequenti_Action()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     const qint64 count = fieldvalues::readWhole(txtFrequenti->text());
     applyPick(cboFrequenti, numbersOf(mDB::GetRs_ST03_Frequenti(count), { QStringLiteral("ST03_NUMBER") }));
 }
 
 void contCreaSistema::cmdEstrazioni_Action()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     // A negative count reaches the query as it is: no bound, every draw.
     const qint64 count = fieldvalues::readWhole(txtEstrazioni->text());
     applyPick(cboEstrazioni,
@@ -178,7 +178,7 @@ void contCreaSistema::cmdEstrazioni_Action()
 
 void contCreaSistema::cmdEseguiAlgoritmo_Action()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     cmdAzzera->Push();
     // The chosen row's tag holds the algorithm's columns; the design's placeholder rows have none.
     const QVariantMap tag = cboAlgoritmi->currentData().toMap();
@@ -228,5 +228,5 @@ void contCreaSistema::ImportaNumeriCSV()
         oNumeri->SelezionaNumero(n);
     }
     AggiornaLabel();
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
 }

@@ -405,7 +405,7 @@ void contCreaSistema::conditionBox_Action(contCheckBox* box)
 {
     // Everything follows from the box's value, so the two raises of one click leave one state.
     const bool ticked = box->Value();
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     if (box == chkGemelli)
         m_state.conditions.bGemelli = ticked;
     else if (box == chkFissa1)
@@ -420,12 +420,12 @@ void contCreaSistema::conditionBox_Action(contCheckBox* box)
 
 void contCreaSistema::pariDisp_Action()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
 }
 
 void contCreaSistema::guardedField_TextChange(TextField* field, double upper, const QString& upperText)
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     // The field raises TextChange only for a real change, so the nested run writes nothing.
     if (const std::optional<QString> kept = fieldvalues::guardedText(field->text(), upper, upperText))
         field->setText(*kept);
@@ -433,7 +433,7 @@ void contCreaSistema::guardedField_TextChange(TextField* field, double upper, co
 
 void contCreaSistema::fixedField_TextChange(TextField* field, contCheckBox* box)
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     fixedField_LostFocus(field, box);
     if (fieldvalues::readNumber(field->text()) > 90)
         field->setText(QStringLiteral("90"));
@@ -449,14 +449,14 @@ void contCreaSistema::fixedField_LostFocus(TextField* field, contCheckBox* box)
 
 void contCreaSistema::sldDistanzaMin_ValueChanged()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     chkDistanzaMin->setCaption(fieldvalues::minimumDistanceCaption(sldDistanzaMin->value()));
     CambiaEsempioDistanzaMin();
 }
 
 void contCreaSistema::sldDistanzaMax_ValueChanged()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     chkDistanzaMax->setCaption(fieldvalues::maximumDistanceCaption(sldDistanzaMax->value()));
 }
 
@@ -474,7 +474,7 @@ void contCreaSistema::lblDistanzaEsemp_MouseDown()
 void contCreaSistema::chkGrpNum_Action(contCheckBox* box)
 {
     const bool ticked = box->Value();
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     UserGroups& groups = m_state.groups;
     if (box == chkGrpNum1) {
         groups.bGrpNum1 = ticked;
@@ -493,7 +493,7 @@ void contCreaSistema::chkGrpNum_Action(contCheckBox* box)
 
 void contCreaSistema::cmdAzzeraCondizioni_Action()
 {
-    m_state.bSistemaDaRiElaborare = true;
+    markChanged();
     AzzeraCondizioni();
 }
 

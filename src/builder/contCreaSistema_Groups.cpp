@@ -3,6 +3,12 @@
 #include "contCreaSistema.h"
 
 #include "CustButton.h"
+#include "MainWindowLinks.h"
+#include "Numbers90.h"
+#include "wGruppiNumeri.h"
+
+#include <QLabel>
+#include <QPointer>
 
 void contCreaSistema::connectGroups()
 {
@@ -26,7 +32,39 @@ void contCreaSistema::cmdGrpNum3_Action()
     chooseGroupNumbers(3);
 }
 
-void contCreaSistema::chooseGroupNumbers(int)
+void contCreaSistema::chooseGroupNumbers(int group)
 {
-    m_state.bSistemaDaRiElaborare = true;
+    // Whether the player then saves or cancels, the system is to be built anew.
+    markChanged();
+
+    UserGroups& groups = m_state.groups;
+    std::vector<qint64>& numbers = group == 1 ? groups.GrpNums1 : group == 2 ? groups.GrpNums2 : groups.GrpNums3;
+    qint64& minimum = group == 1 ? groups.GrpNum1Min : group == 2 ? groups.GrpNum2Min : groups.GrpNum3Min;
+    qint64& maximum = group == 1 ? groups.GrpNum1Max : group == 2 ? groups.GrpNum2Max : groups.GrpNum3Max;
+
+    QWidget* mainWindow = m_parentWindow ? m_parentWindow->windowWidget() : nullptr;
+    // A child of the main window, so it may be gone when the modal loop ends.
+    QPointer<wGruppiNumeri> dialog = new wGruppiNumeri(mainWindow);
+    dialog->wParent = mainWindow;
+    dialog->lblTitolo->setText(QStringLiteral("Seleziona i numeri per il %1° Gruppo").arg(group));
+    dialog->bDaSalvare = false;
+    // The group's numbers are chosen among the numbers selected on the board.
+    dialog->DisNums.clear();
+    for (qint64 n = 1; n <= 90; ++n) {
+        if (oNumeri->Numeri[static_cast<size_t>(n)] != 1)
+            dialog->DisNums.push_back(n);
+    }
+    dialog->PresenzaMinima = minimum;
+    dialog->PresenzaMassima = maximum;
+    dialog->Nums = numbers;
+    dialog->ShowModalWithin(mainWindow);
+    // Destroyed with the main window while it was shown: so is this page, whose fields are gone.
+    if (!dialog)
+        return;
+    if (dialog->bDaSalvare) {
+        minimum = dialog->PresenzaMinima;
+        maximum = dialog->PresenzaMassima;
+        numbers = dialog->Nums;
+    }
+    delete dialog;
 }

@@ -2,6 +2,9 @@
 #include "BuilderLayout.h"
 #include "BuilderState.h"
 #include "FieldValues.h"
+#include "RunText.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +313,34 @@ TEST(BoardModel, LaterRulesOverrideEarlierOnesAndInvertChangesNothing)
     EXPECT_EQ(board::applyRule(states, 4, 1, 90, 3, none), states);
     EXPECT_EQ(board::ruleSources().size(), 8u);
     EXPECT_EQ(board::ruleCommands()[3].name, QStringLiteral("Inverti selezione"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RunText, ElapsedTimesKeepTwoDigitsEach)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        { 0, "00:00:00" },
+        { 59, "00:00:59" },
+        { 3600, "01:00:00" },
+        { 3661, "01:01:01" },
+        { 99 * 3600 + 59 * 60 + 59, "99:59:59" },
+        { 100 * 3600, "00:00:00" },
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(runtext::HHMMSS(seconds), QString::fromLatin1(text)) << seconds;
+}
+
+TEST(RunText, CountsGroupTheirThousands)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    EXPECT_EQ(runtext::columnCount(1234567), QStringLiteral("1.234.567"));
+    EXPECT_EQ(runtext::columnCount(0), QStringLiteral("0"));
+    QLocale::setDefault(QLocale(QLocale::English));
+    EXPECT_EQ(runtext::columnCount(38760), QStringLiteral("38,760"));
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

@@ -11,11 +11,16 @@
 
 #include <memory>
 
-/// The main window as far as the page needs it: something to be attached to.
+/// The main window as far as the page needs it: something to be attached to, and the window the
+/// page's dialogs show within (none unless a test gives one).
 class NoWindow final : public MainWindowLinks
 {
 public:
-    QWidget* windowWidget() override { return nullptr; }
+    NoWindow() = default;
+    explicit NoWindow(QWidget* window)
+        : m_window(window)
+    { }
+    QWidget* windowWidget() override { return m_window; }
     QColor mainColour() const override { return QColor(0x4E, 0x9F, 0x43); }
     contStorico* storico() const override { return nullptr; }
     contCreaSistema* creaSistema() const override { return nullptr; }
@@ -26,6 +31,9 @@ public:
     void RefreshMontepremio() override { }
     void RefreshDicGiocaOnline() override { }
     void VisualizzaPopupNuovaVersione(const QString&) override { }
+
+private:
+    QWidget* m_window = nullptr;
 };
 
 /// The page opened as the main window opens it: its own opening, attached through Open, then

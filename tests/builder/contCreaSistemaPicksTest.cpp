@@ -164,9 +164,9 @@ TEST_F(BuilderDatabaseTest, AnAlgorithmClearsTheBoardAndRunsItsRulesInOrder)
 TEST_F(BuilderDatabaseTest, EachRuleSourceReadsItsOwnQuery)
 {
     // The newest draw's first number stood at frequency rank 3 and late rank 2 when drawn.
-    ASSERT_TRUE(mDB::DB->SQLExecute(QStringLiteral(
-        "insert into ES04_STATS (ES04_ANNO, ES04_CONCORSO, ES04_NUM1_FREQ_POS, ES04_NUM1_RIT_POS) "
-        "values (2024, 3, 3, 2)")));
+    ASSERT_TRUE(mDB::DB->SQLExecute(
+        QStringLiteral("insert into ES04_STATS (ES04_ANNO, ES04_CONCORSO, ES04_NUM1_FREQ_POS, ES04_NUM1_RIT_POS) "
+                       "values (2024, 3, 3, 2)")));
     AL01_ALGORITMI algorithm { 0, std::nullopt, QStringLiteral("Fonti"), QString() };
     algorithm.AL01_ID = userDB::InsertAlgorithm(algorithm);
     const struct
