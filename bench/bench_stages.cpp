@@ -151,9 +151,7 @@ void BM_Conditioned(benchmark::State& state)
     perColumn(state, inputs.integral.size());
     state.counters["kept"] = static_cast<double>(conditioned.size());
 }
-BENCHMARK(BM_Conditioned)
-    ->ArgsProduct({ { 30, 40, 50 }, { 0, 1 } })
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Conditioned)->ArgsProduct({ { 30, 40, 50 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
 /// A whole recomputing run as the page makes one: three new lists, so the memory is new as well.
 /// per_column is the run's time over the matrix's columns: the three stages together.

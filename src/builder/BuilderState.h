@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnList.h"
 #include "UserRecords.h"
 
 #include <QtGlobal>
@@ -102,9 +103,11 @@ struct BuilderState
     /// The stop flag of a run.
     bool bFerma = false;
 
-    std::vector<ClsColonna> Matrice;
-    std::vector<ClsColonna> Integrali;
-    std::vector<ClsColonna> Condizionate;
+    /// The matrix (positions, identifiers from 0), the integral and the conditioned systems
+    /// (identifiers from 1), six bytes a column; the reduced system as records.
+    ColumnList Matrice { 0 };
+    ColumnList Integrali { 1 };
+    ColumnList Condizionate { 1 };
     std::vector<ClsColonna> Ridotte;
     /// The selected numbers in shuffled order, element 0 being 0.
     std::vector<qint64> NumeriMescolati;

@@ -55,6 +55,7 @@ contCreaSistema::contCreaSistema(QWidget* parent)
     connectConditions();
     connectBoard();
     connectGroups();
+    connectPipeline();
     connect(cmdAzzeraCondizioni, &CustButton::Action, this, &contCreaSistema::cmdAzzeraCondizioni_Action);
 }
 

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <functional>
 
 class Canvas;
@@ -84,6 +87,21 @@ public:
     /// Copies every condition control into the condition snapshot (numbers of the fields read as
     /// `fieldvalues::readWhole`).
     void takeConditionSnapshot();
+    /// The most columns a run may make (C(n, 6) is 15,890,700 for 50 numbers).
+    static constexpr qint64 kMaxColumns = 16000000;
+
+    void AvviaProcessoMatrice();
+    void AvviaProcessoIntegrali();
+    void AvviaProcessoCondizionate();
+    void AvviaProcessoRidotte();
+    void RimuoviMatrice();
+    void RimuoviIntegrali();
+    void RimuoviCondizionate();
+    void RimuoviRidotte();
+    /// The end of a complete run: unlocks and tells the player.
+    void FineElaborazione();
+    /// The end of a stopped run: idle counts and captions, unlocks and tells the player.
+    void FermaElaborazione();
 
     // ---- The number area ----------------------------------------------------------------------
     QLabel* lbl0 = nullptr;
@@ -248,6 +266,11 @@ private slots:
     void cmdFrequenti_Action();
     void cmdEstrazioni_Action();
     void cmdEseguiAlgoritmo_Action();
+    void cmdElabora_Action();
+    void cmdFerma_Action();
+    void tmrMatrice_Action();
+    void tmrIntegrali_Action();
+    void tmrCondizionate_Action();
     void cmdGrpNum1_Action();
     void cmdGrpNum2_Action();
     void cmdGrpNum3_Action();
@@ -298,8 +321,21 @@ private:
     std::vector<RangeCondition> ranges() const;
     void placeInFrame(QWidget* control, const QWidget* frame, QRect pageRect) const;
 
+    /// One stage's tick: the stop, the counts, the caption's elapsed time, the end.
+    struct Stage;
+    void stageTick(const Stage& stage);
+    void connectPipeline();
+    qint64 elapsedSeconds() const;
+
     BuilderState m_state;
     bool m_running = false;
+    /// The selection of the running run (element 0 is 0, then the numbers ascending).
+    std::vector<qint64> m_runSelection;
+    /// changeCount when the run started: the run clears the dirty flag only if nothing changed.
+    qint64 m_runChanges = 0;
+    /// Whether the running stage's body got to its end (it returns false when stopped).
+    std::atomic<bool> m_stageCompleted { false };
+    QElapsedTimer m_clock;
     MainWindowLinks* m_parentWindow = nullptr;
     FormAnchors* m_anchors = nullptr;
 };

@@ -277,6 +277,7 @@ TEST(Stop, MidwayEachStageReturnsFalseAndKeepsOnlyWholeColumns)
                 ASSERT_LT(matrix[i - 1], c) << i;
             }
             if (c[5] <= 11) {
+                ASSERT_LT(index, whole.size());
                 ASSERT_EQ(c, whole[index++]) << i;
             }
         }

@@ -2,6 +2,7 @@
 #include "CustButton.h"
 #include "MainMenuBar.h"
 #include "MainWindowFixture.h"
+#include "Numbers90.h"
 #include "ProgramUrls.h"
 #include "WorkerJob.h"
 #include "contCreaSistema.h"
@@ -227,4 +228,19 @@ TEST_F(MainWindowTest, ClosingJoinsRunningJobsBeforeTheConnectionsClose)
     EXPECT_EQ(connectionsAtEnd, 1);
     EXPECT_FALSE(mDB::DB->isConnected());
     EXPECT_FALSE(userDB::uDB->isConnected());
+}
+
+TEST_F(MainWindowTest, ClosingDuringARunStopsItsStagesFirst)
+{
+    contCreaSistema* page = window->cntCreaSist;
+    for (qint64 n = 1; n <= 40; ++n)
+        page->oNumeri->SelezionaNumero(n);
+    page->AggiornaLabel();
+    page->cmdElabora->Push();
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->state().Matrice.size() > 1000; }, 5000));
+    delete window;
+    window = nullptr;
+    // The stages were stopped and joined before the connections closed; nothing was told.
+    EXPECT_FALSE(mDB::DB->isConnected());
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
 }

@@ -1,0 +1,143 @@
+// A whole run of "Elabora sistema" on the page: stages, ends, stop, refusals.
+
+#include "BuilderPage.h"
+#include "Numbers90.h"
+#include "Stages.h"
+#include "TextField.h"
+#include "contCheckBox.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+class BuilderRunTest : public BuilderPageTest
+{
+protected:
+    void select(std::initializer_list<qint64> numbers)
+    {
+        for (qint64 n : numbers)
+            page->oNumeri->SelezionaNumero(n);
+        page->AggiornaLabel();
+    }
+    /// Waits for the run to end and returns the message it showed.
+    QString waitForEnd()
+    {
+        const bool ended = QTest::qWaitFor([this] { return !page->isRunning(); }, 20000);
+        EXPECT_TRUE(ended);
+        const auto& calls = fakes::dialogs().calls();
+        return calls.empty() ? QString() : calls.back().message;
+    }
+};
+
+TEST_F(BuilderRunTest, ARunOfEightNumbersMakesEveryColumnAndEndsWithItsMessage)
+{
+    select({ 3, 11, 22, 40, 57, 61, 78, 90 });
+    page->chkPariDispari->Push(); // 2, 3 or 4 even numbers
+    // Fixed numbers above 0 (their boxes unticked): the start of a run then changes nothing.
+    page->txtFissa1->setText(QStringLiteral("5"));
+    page->txtFissa2->setText(QStringLiteral("6"));
+    fakes::log().reset();
+    page->cmdElabora->Push();
+    EXPECT_TRUE(page->isRunning());
+    EXPECT_TRUE(page->cmdFerma->isEnabled());
+    EXPECT_FALSE(page->cmdElabora->isEnabled());
+    EXPECT_EQ(waitForEnd(), QStringLiteral("Elaborazione terminata"));
+    EXPECT_EQ(fakes::dialogs().calls().back().title, QStringLiteral("Elaborazione sistema"));
+    EXPECT_EQ(fakes::dialogs().calls().size(), 1u);
+
+    const BuilderState& state = page->state();
+    EXPECT_EQ(state.Matrice.size(), 28u);
+    EXPECT_EQ(state.Integrali.size(), 28u);
+    // Of the 28 columns of 3 11 22 40 57 61 78 90 (four even numbers), those with 2..4 even ones.
+    size_t expected = 0;
+    for (size_t i = 0; i < state.Integrali.size(); ++i) {
+        int even = 0;
+        for (std::uint8_t n : state.Integrali[i])
+            even += n % 2 == 0;
+        expected += even >= 2 && even <= 4;
+    }
+    EXPECT_EQ(state.Condizionate.size(), expected);
+    EXPECT_EQ(page->lblColMatriceNum->text(), QStringLiteral("28"));
+    EXPECT_EQ(page->lblColCondizionateNum->text(), QString::number(expected));
+    EXPECT_TRUE(page->lblColSistInt->text().startsWith(QStringLiteral("Sistema integrale: (00:00:0")));
+    EXPECT_TRUE(state.bFineElabCondizionate);
+    EXPECT_FALSE(state.bSistemaDaRiElaborare);
+    EXPECT_FALSE(page->cmdFerma->isEnabled());
+    EXPECT_TRUE(page->cmdElabora->isEnabled());
+    EXPECT_FALSE(page->prgMat->isEnabled());
+    const QStringList lines = fakes::log().lines();
+    for (const char* line : { "thrMatrice", "tmrMatrice - end", "thrIntegrali", "tmrIntegrali - end", "thrCondizionate",
+                              "tmrCondizionate - end" })
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(lines.filter(QStringLiteral("iRndNumber: ")).size(), 1);
+
+    // Nothing changed: a second run keeps the three lists (no new shuffle).
+    fakes::log().reset();
+    fakes::dialogs().reset();
+    page->cmdElabora->Push();
+    EXPECT_EQ(waitForEnd(), QStringLiteral("Elaborazione terminata"));
+    EXPECT_TRUE(fakes::log().lines().filter(QStringLiteral("iRndNumber: ")).isEmpty());
+    EXPECT_TRUE(fakes::log().lines().contains(QStringLiteral("thrIntegrali")));
+    EXPECT_EQ(page->state().Integrali.size(), 28u);
+    // A fixed-number field at 0 unticks its box at the start, which counts as a change.
+    page->txtFissa1->setText(QStringLiteral("0"));
+    fakes::log().reset();
+    page->cmdElabora->Push();
+    waitForEnd();
+    EXPECT_EQ(fakes::log().lines().filter(QStringLiteral("iRndNumber: ")).size(), 1);
+}
+
+TEST_F(BuilderRunTest, TheStopEndsTheRunAtTheNextTick)
+{
+    // 40 numbers: 3,838,380 columns, far more than a tick's worth.
+    for (qint64 n = 1; n <= 40; ++n)
+        page->oNumeri->SelezionaNumero(n);
+    page->AggiornaLabel();
+    page->cmdElabora->Push();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->state().Matrice.size() > 0; }, 5000));
+    page->cmdFerma->Push();
+    EXPECT_EQ(waitForEnd(), QStringLiteral("Elaborazione annullata"));
+    EXPECT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(page->lblColMatriceNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(page->lblColSistMat->text(), QStringLiteral("Matrice:"));
+    EXPECT_EQ(page->lblColSistRid->text(), QStringLiteral("Colonne ridotto:"));
+    EXPECT_LT(page->state().Integrali.size(), static_cast<size_t>(pipeline::countColumns(40)));
+    EXPECT_TRUE(page->state().bSistemaDaRiElaborare);
+    EXPECT_TRUE(page->cmdElabora->isEnabled());
+    EXPECT_FALSE(page->thrMatrice.isRunning() || page->thrIntegrali.isRunning());
+}
+
+TEST_F(BuilderRunTest, TooFewOrTooManyNumbersAreRefusedBeforeAnythingLocks)
+{
+    select({ 1, 2, 3, 4, 5 });
+    page->cmdElabora->Push();
+    EXPECT_FALSE(page->isRunning());
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Seleziona almeno 6 numeri"));
+    EXPECT_TRUE(page->cmdElabora->isEnabled());
+
+    page->cmdSelTutti->Push();
+    page->cmdElabora->Push();
+    EXPECT_FALSE(page->isRunning());
+    ASSERT_EQ(fakes::dialogs().calls().size(), 2u);
+    EXPECT_EQ(fakes::dialogs().calls()[1].message, QStringLiteral("Troppi numeri selezionati"));
+    EXPECT_TRUE(fakes::dialogs().calls()[1].explanation.contains(QStringLiteral("90 numeri")));
+}
+
+TEST_F(BuilderRunTest, AFixedNumberWithoutANumberIsDroppedAtTheStart)
+{
+    select({ 1, 2, 3, 4, 5, 6 });
+    // Ticked while its field shows "0": the box stays ticked until the run starts.
+    page->chkFissa2->Push();
+    ASSERT_TRUE(page->chkFissa2->Value());
+    page->cmdElabora->Push();
+    EXPECT_FALSE(page->chkFissa2->Value());
+    EXPECT_EQ(page->txtFissa2->text(), QStringLiteral("0"));
+    EXPECT_EQ(waitForEnd(), QStringLiteral("Elaborazione terminata"));
+    EXPECT_EQ(page->state().Condizionate.size(), 1u);
+    EXPECT_FALSE(page->txtFissa2->isEnabled());
+}
+
+} // namespace
