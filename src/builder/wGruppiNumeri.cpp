@@ -1,5 +1,7 @@
 #include "wGruppiNumeri.h"
 
+#include "contCreaSistema_Controls.h"
+
 #include "ControlsCommon.h"
 #include "CustButton.h"
 #include "FieldValues.h"
@@ -38,9 +40,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 CustButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect rect)
 {
-    auto* button = new CustButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCaption(caption);
+    CustButton* button = buildercontrols::makeButton(parent, name, caption);
     button->setGeometry(rect);
     return button;
 }

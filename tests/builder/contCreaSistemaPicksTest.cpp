@@ -52,6 +52,33 @@ protected:
     }
 
     qint64 state(qint64 n) const { return page->oNumeri->Numeri[static_cast<size_t>(n)]; }
+
+    struct Rule
+    {
+        qint64 tipo, dal, al, comando;
+    };
+    /// Saves an algorithm with its rules in order and offers it as the pop-up's only row.
+    void offerAlgorithm(const QString& name, std::initializer_list<Rule> rules)
+    {
+        AL01_ALGORITMI algorithm { 0, std::nullopt, name, QString() };
+        algorithm.AL01_ID = userDB::InsertAlgorithm(algorithm);
+        ASSERT_GT(algorithm.AL01_ID, 0);
+        double position = 1;
+        for (const Rule& r : rules) {
+            AL02_REGOLE rule;
+            rule.AL02_ID_AL01 = algorithm.AL01_ID;
+            rule.AL02_POS = position++;
+            rule.AL02_TIPO = r.tipo;
+            rule.AL02_DAL = r.dal;
+            rule.AL02_AL = r.al;
+            rule.AL02_COMANDO = r.comando;
+            ASSERT_GT(userDB::InsertRule(rule), 0);
+        }
+        page->cboAlgoritmi->clear();
+        page->cboAlgoritmi->addItem(
+            name,
+            QVariantMap { { QStringLiteral("AL01_ID"), algorithm.AL01_ID }, { QStringLiteral("AL01_NOME"), name } });
+    }
     /// Runs a pick row with a count text and an action index.
     void pick(CustButton* button, TextField* count, QComboBox* action, const char* text, int index)
     {
@@ -114,35 +141,15 @@ TEST_F(BuilderDatabaseTest, APickOnAnEmptyArchiveChangesNothingButTheFlagAndCoun
 
 TEST_F(BuilderDatabaseTest, AnAlgorithmClearsTheBoardAndRunsItsRulesInOrder)
 {
-    AL01_ALGORITMI algorithm { 0, std::nullopt, QStringLiteral("Prova"), QString() };
-    algorithm.AL01_ID = userDB::InsertAlgorithm(algorithm);
-    ASSERT_GT(algorithm.AL01_ID, 0);
-    const struct
-    {
-        qint64 tipo, dal, al, comando;
-    } rules[] = {
-        { 3, 0, 0, 0 }, // select the twins
-        { 4, 30, 40, 2 }, // disable 30..40
-        { 0, 1, 3, 0 }, // select the three latest numbers
-        { 4, 50, 60, 3 }, // "Inverti selezione" changes nothing
-        { 9, 1, 90, 0 }, // an unknown source gives nothing
-        { 4, 95, 99, 0 }, // numbers outside the board are passed over
-    };
-    double position = 1;
-    for (const auto& r : rules) {
-        AL02_REGOLE rule;
-        rule.AL02_ID_AL01 = algorithm.AL01_ID;
-        rule.AL02_POS = position++;
-        rule.AL02_TIPO = r.tipo;
-        rule.AL02_DAL = r.dal;
-        rule.AL02_AL = r.al;
-        rule.AL02_COMANDO = r.comando;
-        ASSERT_GT(userDB::InsertRule(rule), 0);
-    }
-    page->cboAlgoritmi->clear();
-    page->cboAlgoritmi->addItem(QStringLiteral("Prova"),
-                                QVariantMap { { QStringLiteral("AL01_ID"), algorithm.AL01_ID },
-                                              { QStringLiteral("AL01_NOME"), QStringLiteral("Prova") } });
+    offerAlgorithm(QStringLiteral("Prova"),
+                   {
+                       { 3, 0, 0, 0 }, // select the twins
+                       { 4, 30, 40, 2 }, // disable 30..40
+                       { 0, 1, 3, 0 }, // select the three latest numbers
+                       { 4, 50, 60, 3 }, // "Inverti selezione" changes nothing
+                       { 9, 1, 90, 0 }, // an unknown source gives nothing
+                       { 4, 95, 99, 0 }, // numbers outside the board: passed over
+                   });
     page->oNumeri->SelezionaNumero(70);
     page->oNumeri->DisabilitaNumero(71);
     page->cmdEseguiAlgoritmo->Push();
@@ -167,32 +174,14 @@ TEST_F(BuilderDatabaseTest, EachRuleSourceReadsItsOwnQuery)
     ASSERT_TRUE(mDB::DB->SQLExecute(
         QStringLiteral("insert into ES04_STATS (ES04_ANNO, ES04_CONCORSO, ES04_NUM1_FREQ_POS, ES04_NUM1_RIT_POS) "
                        "values (2024, 3, 3, 2)")));
-    AL01_ALGORITMI algorithm { 0, std::nullopt, QStringLiteral("Fonti"), QString() };
-    algorithm.AL01_ID = userDB::InsertAlgorithm(algorithm);
-    const struct
-    {
-        qint64 tipo, dal, al, comando;
-    } rules[] = {
-        { 1, 1, 2, 0 }, // frequency ranks 1..2: 90, 89
-        { 2, 1, 1, 2 }, // the newest draw: 20..24 and 1 disabled
-        { 5, 1, 1, 0 }, // late rank 2 today: 2
-        { 6, 1, 1, 0 }, // frequency rank 3 today: 88
-        { 7, 0, 0, 1 }, // the decades freed: 90 and 20 again
-    };
-    double position = 1;
-    for (const auto& r : rules) {
-        AL02_REGOLE rule;
-        rule.AL02_ID_AL01 = algorithm.AL01_ID;
-        rule.AL02_POS = position++;
-        rule.AL02_TIPO = r.tipo;
-        rule.AL02_DAL = r.dal;
-        rule.AL02_AL = r.al;
-        rule.AL02_COMANDO = r.comando;
-        ASSERT_GT(userDB::InsertRule(rule), 0);
-    }
-    page->cboAlgoritmi->clear();
-    page->cboAlgoritmi->addItem(QStringLiteral("Fonti"),
-                                QVariantMap { { QStringLiteral("AL01_ID"), algorithm.AL01_ID } });
+    offerAlgorithm(QStringLiteral("Fonti"),
+                   {
+                       { 1, 1, 2, 0 }, // frequency ranks 1..2: 90, 89
+                       { 2, 1, 1, 2 }, // the newest draw: 20..24 and 1 disabled
+                       { 5, 1, 1, 0 }, // late rank 2 today: 2
+                       { 6, 1, 1, 0 }, // frequency rank 3 today: 88
+                       { 7, 0, 0, 1 }, // the decades freed: 90 and 20 again
+                   });
     page->cmdEseguiAlgoritmo->Push();
     for (qint64 n : { 89, 2, 88 })
         EXPECT_EQ(state(n), 1) << n;
