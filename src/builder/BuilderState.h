@@ -103,12 +103,12 @@ struct BuilderState
     /// The stop flag of a run.
     bool bFerma = false;
 
-    /// The matrix (positions, identifiers from 0), the integral and the conditioned systems
-    /// (identifiers from 1), six bytes a column; the reduced system as records.
+    /// The matrix (positions, identifiers from 0), the integral, conditioned and reduced systems
+    /// (identifiers from 1), six bytes a column.
     ColumnList Matrice { 0 };
     ColumnList Integrali { 1 };
     ColumnList Condizionate { 1 };
-    std::vector<ClsColonna> Ridotte;
+    ColumnList Ridotte { 1 };
     /// The selected numbers in shuffled order, element 0 being 0.
     std::vector<qint64> NumeriMescolati;
 
@@ -116,6 +116,8 @@ struct BuilderState
     bool bFineElabIntegrali = false;
     bool bFineElabCondizionate = false;
     bool bFineElabRidotte = false;
+    /// The reduced list is whole: a run got to its end (a stopped run leaves it partial).
+    bool bRidotteComplete = false;
     qint64 iTotRowIntegrali = 0;
     qint64 iCurrIntegr = 0;
     qint64 iTotRowCondizionati = 0;

@@ -103,6 +103,12 @@ public:
     /// The end of a stopped run: idle counts and captions, unlocks and tells the player.
     void FermaElaborazione();
 
+    /// The header of a saved system from the page's controls and state, as "Salva sistema"
+    /// writes it (name and identifier excepted).
+    SS01_SISTEMI buildHeader() const;
+    /// Asks the name and stores the reduced system with its header in one transaction.
+    void SalvaSistema();
+
     // ---- The number area ----------------------------------------------------------------------
     QLabel* lbl0 = nullptr;
     Numbers90* oNumeri = nullptr;
@@ -267,10 +273,12 @@ private slots:
     void cmdEstrazioni_Action();
     void cmdEseguiAlgoritmo_Action();
     void cmdElabora_Action();
+    void cmdSalvaSistema_Action();
     void cmdFerma_Action();
     void tmrMatrice_Action();
     void tmrIntegrali_Action();
     void tmrCondizionate_Action();
+    void tmrRidotte_Action();
     void cmdGrpNum1_Action();
     void cmdGrpNum2_Action();
     void cmdGrpNum3_Action();
@@ -325,6 +333,8 @@ private:
     struct Stage;
     void stageTick(const Stage& stage);
     void connectPipeline();
+    /// The reduced stage's normal end: the list is whole, the dirty flag cleared, the run ended.
+    void endOfRun();
     qint64 elapsedSeconds() const;
 
     BuilderState m_state;

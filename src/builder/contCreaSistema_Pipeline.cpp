@@ -8,12 +8,14 @@
 #include "FieldValues.h"
 #include "ListGrid.h"
 #include "Numbers90.h"
+#include "Reduced.h"
 #include "RunText.h"
 #include "Stages.h"
 #include "TextField.h"
 #include "contCheckBox.h"
 #include "mFunz.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -49,9 +51,11 @@ void contCreaSistema::connectPipeline()
 {
     connect(cmdElabora, &CustButton::Action, this, &contCreaSistema::cmdElabora_Action);
     connect(cmdFerma, &CustButton::Action, this, &contCreaSistema::cmdFerma_Action);
+    connect(cmdSalvaSistema, &CustButton::Action, this, &contCreaSistema::cmdSalvaSistema_Action);
     connect(tmrMatrice, &QTimer::timeout, this, &contCreaSistema::tmrMatrice_Action);
     connect(tmrIntegrali, &QTimer::timeout, this, &contCreaSistema::tmrIntegrali_Action);
     connect(tmrCondizionate, &QTimer::timeout, this, &contCreaSistema::tmrCondizionate_Action);
+    connect(tmrRidotte, &QTimer::timeout, this, &contCreaSistema::tmrRidotte_Action);
 }
 
 qint64 contCreaSistema::elapsedSeconds() const
@@ -147,6 +151,7 @@ void contCreaSistema::AvviaProcessoMatrice()
         RimuoviCondizionate();
     }
     RimuoviRidotte();
+    m_state.bRidotteComplete = false;
     m_state.bFineElabMatrice = false;
     prgMat->setEnabled(true);
     prgMat->setMaximum(0);
@@ -199,10 +204,19 @@ void contCreaSistema::AvviaProcessoCondizionate()
 
 void contCreaSistema::AvviaProcessoRidotte()
 {
-    // The reduced stage is not part of the program: the run ends with the conditioned system.
-    if (m_state.changeCount == m_runChanges)
-        m_state.bSistemaDaRiElaborare = false;
-    FineElaborazione();
+    m_clock.restart();
+    m_state.iGaranziaRidotto = cboRiduzione->currentIndex();
+    m_state.bFineElabRidotte = false;
+    tmrRidotte->start();
+    thrRidotte.stopAndJoin();
+    m_stageCompleted = false;
+    const qint64 garanzia = m_state.iGaranziaRidotto;
+    const bool conditioned = m_state.bIsCondizionato;
+    const qint64 n = static_cast<qint64>(m_runSelection.size()) - 1;
+    thrRidotte.start([this, garanzia, conditioned, n](WorkerJob& job) {
+        m_stageCompleted = pipeline::buildRidotte(m_state.Condizionate, garanzia, conditioned, m_state.NumeriMescolati,
+                                                  n, m_state.Ridotte, job);
+    });
 }
 
 // ---- Timers --------------------------------------------------------------------------------------
@@ -287,6 +301,33 @@ void contCreaSistema::tmrCondizionate_Action()
                 &m_state.bFineElabCondizionate,
                 [this] { prgCond->setValue(0); },
                 &contCreaSistema::AvviaProcessoRidotte });
+}
+
+void contCreaSistema::tmrRidotte_Action()
+{
+    stageTick({ tmrRidotte,
+                &thrRidotte,
+                "tmrRidotte - end",
+                lblColSistRid,
+                QStringLiteral("Sistema ridotto: ("),
+                { { lblColMatriceNum, &m_state.Matrice },
+                  { lblColIntegraliNum, &m_state.Integrali },
+                  { lblColCondizionateNum, &m_state.Condizionate },
+                  { lblColRidottoNum, &m_state.Ridotte } },
+                prgRid,
+                &m_state.Condizionate,
+                &m_state.bFineElabRidotte,
+                [this] { prgRid->setValue(0); },
+                &contCreaSistema::endOfRun });
+}
+
+void contCreaSistema::endOfRun()
+{
+    m_state.bRidotteComplete = true;
+    // A change made meanwhile (by another window) keeps the system to be built anew.
+    if (m_state.changeCount == m_runChanges)
+        m_state.bSistemaDaRiElaborare = false;
+    FineElaborazione();
 }
 
 // ---- Ends ----------------------------------------------------------------------------------------

@@ -242,9 +242,10 @@ public:
         painter->restore();
 
         QColor textColour = selected ? m_grid->ColorCellTextSel : m_grid->ColorCellText;
+        QFont font = option.font;
         painter->save();
-        const bool drawn
-            = m_grid->CellTextPaint && m_grid->CellTextPaint(*painter, option.rect, row, column, selected, textColour);
+        const bool drawn = m_grid->CellTextPaint
+            && m_grid->CellTextPaint(*painter, option.rect, row, column, selected, textColour, font);
         painter->restore();
         if (drawn)
             return;
@@ -252,7 +253,7 @@ public:
         if (text.isEmpty())
             return;
         painter->save();
-        painter->setFont(option.font);
+        painter->setFont(font);
         painter->setPen(textColour);
         painter->setClipRect(option.rect);
         painter->drawText(option.rect.adjusted(kPadding, 0, -kPadding, 0),

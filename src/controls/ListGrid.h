@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
@@ -137,8 +138,9 @@ public:
     /// its alternating rows. Also called for the filler rows, with rows past the last one.
     std::function<bool(QPainter& g, const QRect& cell, int row, int column, bool selected)> CellBackgroundPaint;
     /// Paints a cell's text; true when it drew it, otherwise the grid draws the text in
-    /// `textColour`, which the painter may change.
-    std::function<bool(QPainter& g, const QRect& cell, int row, int column, bool selected, QColor& textColour)>
+    /// `textColour` and `font` (the grid's), which the painter may change.
+    std::function<bool(
+        QPainter& g, const QRect& cell, int row, int column, bool selected, QColor& textColour, QFont& font)>
         CellTextPaint;
 
     /// Replaces the rows (the selection is lost).

@@ -6,6 +6,7 @@
 #include "TextField.h"
 #include "mDB.h"
 #include "userDB.h"
+#include "wNomeSistema.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -221,6 +222,51 @@ TEST_F(BuilderDatabaseTest, TheImportSelectsTheNumbersOfTheFirstLine)
     EXPECT_EQ(calls[0].title, QStringLiteral("Importa numeri da CSV"));
     EXPECT_EQ(calls[3].kind, QStringLiteral("showMessage"));
     EXPECT_EQ(page->oNumeri->TotNumSelezionati, 3);
+}
+
+TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
+{
+    // Nothing built yet: nothing to save, and no dialog.
+    page->cmdSalvaSistema->Push();
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Nessun sistema da salvare"));
+    fakes::dialogs().reset();
+
+    for (qint64 n : { 3, 17, 22, 45, 90, 60, 61, 62 })
+        page->oNumeri->SelezionaNumero(n);
+    page->AggiornaLabel();
+    page->cmdElabora->Push();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRunning(); }, 20000));
+    ASSERT_EQ(page->state().Ridotte.size(), 28u);
+    EXPECT_EQ(page->lblColRidottoNum->text(), QStringLiteral("28"));
+
+    QString proposed;
+    answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },
+                               [&proposed](wNomeSistema& dialog) {
+                                   proposed = dialog.txtNome->text();
+                                   QTest::keyClick(dialog.txtNome, Qt::Key_Escape);
+                               });
+    EXPECT_EQ(proposed, QStringLiteral("8N - G6 - C28"));
+    EXPECT_EQ(userDB::GetRs_SS01(0), nullptr);
+
+    answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },
+                               [](wNomeSistema& dialog) {
+                                   dialog.txtNome->setText(QStringLiteral("  Il mio sistema "));
+                                   QTest::keyClick(dialog.txtNome, Qt::Key_Return);
+                               });
+    const RecordSetPtr saved = userDB::GetRs_SS01(0);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->RecordCount(), 1);
+    EXPECT_EQ(saved->text(0, QStringLiteral("SS01_NOME")), QStringLiteral("Il mio sistema"));
+    EXPECT_EQ(saved->text(0, QStringLiteral("SS01_NUMERI")), QStringLiteral("3,17,22,45,60,61,62,90"));
+    EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_TOT_COLONNE")), 28);
+    EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_GARANZIA_DEL")), 6);
+    EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_PARI_DISP_33")), 1);
+    EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_GRP_01_30_MAX")), 3);
+    const std::vector<ClsColonna> columns = userDB::GetColonne_SS02(saved->int64(0, QStringLiteral("SS01_ID")));
+    ASSERT_EQ(columns.size(), 28u);
+    EXPECT_EQ(columns.front().ID, 1);
+    EXPECT_EQ(columns.back(), page->state().Ridotte.column(27));
 }
 
 } // namespace

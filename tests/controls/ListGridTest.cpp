@@ -295,12 +295,14 @@ TEST(ListGrid, PagePaintersPaintTheCells)
         g.fillRect(cell, probe);
         return true;
     };
-    grid.CellTextPaint = [&textCalls](QPainter&, const QRect&, int row, int column, bool selected, QColor& colour) {
-        if (column == 0)
-            textCalls.emplace_back(row, selected);
-        colour = Qt::red;
-        return row == 2; // row 2: the painter "drew" its text (nothing)
-    };
+    grid.CellTextPaint
+        = [&textCalls](QPainter&, const QRect&, int row, int column, bool selected, QColor& colour, QFont& font) {
+              if (column == 0)
+                  textCalls.emplace_back(row, selected);
+              colour = Qt::red;
+              font.setBold(row == 1);
+              return row == 2; // row 2: the painter "drew" its text (nothing)
+          };
     show(grid);
     const QImage image = grid.viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(cellCentre(grid, 0, 1)), probe);
@@ -319,7 +321,7 @@ TEST(ListGrid, PagePaintersPaintTheCells)
         return count;
     };
     EXPECT_GT(redPixels(0), 0); // the grid drew the text in the painter's colour
-    EXPECT_GT(redPixels(1), 0);
+    EXPECT_GT(redPixels(1), redPixels(0)); // and in the painter's font: bold on row 1
     EXPECT_EQ(redPixels(2), 0);
     EXPECT_TRUE(std::find(textCalls.begin(), textCalls.end(), std::pair(1, true)) != textCalls.end());
     EXPECT_TRUE(std::find(textCalls.begin(), textCalls.end(), std::pair(0, false)) != textCalls.end());
