@@ -3,6 +3,7 @@
 #include "BuilderState.h"
 #include "NumberGrid.h"
 #include "PageColours.h"
+#include "ResultGrid.h"
 #include "WorkerJob.h"
 
 #include <QWidget>
@@ -108,6 +109,8 @@ public:
     SS01_SISTEMI buildHeader() const;
     /// Asks the name and stores the reduced system with its header in one transaction.
     void SalvaSistema();
+    /// Shows the reduced system in the result grid (a whole one only).
+    void VisualizzaRidotto();
 
     // ---- The number area ----------------------------------------------------------------------
     QLabel* lbl0 = nullptr;
@@ -274,6 +277,7 @@ private slots:
     void cmdEseguiAlgoritmo_Action();
     void cmdElabora_Action();
     void cmdSalvaSistema_Action();
+    void cmdVisualRidotto_Action();
     void cmdFerma_Action();
     void tmrMatrice_Action();
     void tmrIntegrali_Action();
@@ -304,6 +308,10 @@ private:
     void applyPick(const QComboBox* action, const std::vector<qint64>& numbers);
     void buildTabOrder();
     void grdSistema_Open();
+    /// The numbers of a row the result grid shows; nullptr past its rows.
+    const ColumnNumbers* shownNumbers(int row) const;
+    /// What the result grid's painters read of the page.
+    resultgrid::PaintContext paintContext() const;
 
     // The condition handlers; boxes and fields that behave alike share one body.
     void conditionBox_Action(contCheckBox* box);

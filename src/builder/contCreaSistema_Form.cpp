@@ -191,25 +191,3 @@ void contCreaSistema::buildStagePanel()
     tmrCondizionate = makeTimer(this, "tmrCondizionate");
     tmrRidotte = makeTimer(this, "tmrRidotte");
 }
-
-void contCreaSistema::grdSistema_Open()
-{
-    static const char* const headings[]
-        = { "Col.", "N.1",  "N.2",   "N.3",   "N.4",   "N.5",   "N.6",   "∑",    "Par.",  "Dis.",  "Ⅱ",    "↓",
-            "↑",    "1-15", "16-30", "31-45", "46-60", "61-75", "76-90", "1-30", "31-60", "61-90", "1-45", "46-90" };
-    QStringList texts;
-    for (const char* heading : headings)
-        texts << QString::fromUtf8(heading);
-    grdSistema->removeAllRows();
-    grdSistema->setColumnCount(static_cast<int>(texts.size()));
-    grdSistema->setColumnWidths(
-        QStringLiteral("50,36,36,36,36,36,36,37,36,36,30,29,29,43,45,45,47,45,47,43,45,45,43,47,"));
-    grdSistema->setHeadings(texts);
-    for (int column = 0; column < texts.size(); ++column)
-        grdSistema->setColumnAlignment(column, Qt::AlignCenter);
-    grdSistema->setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-    grdSistema->setRowHeight(24);
-    QFont font = grdSistema->font();
-    font.setPixelSize(13);
-    grdSistema->setFont(font);
-}

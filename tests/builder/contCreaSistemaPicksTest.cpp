@@ -2,6 +2,7 @@
 
 #include "BuilderPage.h"
 #include "CustButton.h"
+#include "ListGrid.h"
 #include "Numbers90.h"
 #include "TextField.h"
 #include "mDB.h"
@@ -239,6 +240,12 @@ TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRunning(); }, 20000));
     ASSERT_EQ(page->state().Ridotte.size(), 28u);
     EXPECT_EQ(page->lblColRidottoNum->text(), QStringLiteral("28"));
+    // The grid shows the system only on request.
+    EXPECT_EQ(page->grdSistema->RowCount(), 0);
+    page->cmdVisualRidotto->Push();
+    ASSERT_EQ(page->grdSistema->RowCount(), 28);
+    EXPECT_EQ(page->grdSistema->Cell(0, 0), QStringLiteral("1°"));
+    EXPECT_EQ(page->grdSistema->Cell(27, 0), QStringLiteral("28°"));
 
     QString proposed;
     answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },
@@ -267,6 +274,44 @@ TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
     ASSERT_EQ(columns.size(), 28u);
     EXPECT_EQ(columns.front().ID, 1);
     EXPECT_EQ(columns.back(), page->state().Ridotte.column(27));
+}
+
+TEST_F(BuilderDatabaseTest, TwelveNumbersReducedToGuaranteeThreeAreSavedOrNotAtAll)
+{
+    for (qint64 n : { 2, 9, 14, 21, 33, 38, 47, 52, 66, 71, 80, 89 })
+        page->oNumeri->SelezionaNumero(n);
+    page->AggiornaLabel();
+    page->cboRiduzione->setCurrentIndex(3);
+    page->cmdElabora->Push();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRunning(); }, 20000));
+    const qint64 reduced = static_cast<qint64>(page->state().Ridotte.size());
+    ASSERT_GT(reduced, 0);
+    EXPECT_LT(reduced, 924);
+
+    // A column that cannot be written: nothing of the system is kept, and the player is told.
+    ASSERT_TRUE(userDB::uDB->SQLExecute(
+        QStringLiteral("create temp trigger refuse before insert on SS02_COLONNE when new.SS02_NCOL = 2 "
+                       "begin select raise(abort, 'forced failure'); end")));
+    fakes::dialogs().reset();
+    QString proposed;
+    answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },
+                               [&proposed](wNomeSistema& dialog) {
+                                   proposed = dialog.txtNome->text();
+                                   QTest::keyClick(dialog.txtNome, Qt::Key_Return);
+                               });
+    EXPECT_EQ(proposed, QStringLiteral("12N - G3 - C%1").arg(reduced));
+    EXPECT_EQ(userDB::GetRs_SS01(0), nullptr);
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Il sistema non è stato salvato."));
+
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("drop trigger refuse")));
+    answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },
+                               [](wNomeSistema& dialog) { QTest::keyClick(dialog.txtNome, Qt::Key_Return); });
+    const RecordSetPtr saved = userDB::GetRs_SS01(0);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->text(0, QStringLiteral("SS01_NOME")), proposed);
+    EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_IDX_GARANZIA")), 3);
+    EXPECT_EQ(static_cast<qint64>(userDB::GetColonne_SS02(saved->int64(0, QStringLiteral("SS01_ID"))).size()), reduced);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A whole run of "Elabora sistema" on the page: stages, ends, stop, refusals.
 
 #include "BuilderPage.h"
+#include "ListGrid.h"
 #include "Numbers90.h"
 #include "Stages.h"
 #include "TextField.h"
@@ -107,6 +108,9 @@ TEST_F(BuilderRunTest, TheStopEndsTheRunAtTheNextTick)
     EXPECT_TRUE(page->state().bSistemaDaRiElaborare);
     EXPECT_TRUE(page->cmdElabora->isEnabled());
     EXPECT_FALSE(page->thrMatrice.isRunning() || page->thrIntegrali.isRunning());
+    // A stopped run's columns are neither shown nor saved.
+    page->cmdVisualRidotto->Push();
+    EXPECT_EQ(page->grdSistema->RowCount(), 0);
 }
 
 TEST_F(BuilderRunTest, TooFewOrTooManyNumbersAreRefusedBeforeAnythingLocks)
