@@ -16,33 +16,10 @@ namespace {
 
 using Numbers = std::vector<qint64>;
 
-/// Runs `open`, which shows a modal number-group dialog and returns once it has hidden itself,
-/// while `drive` works the dialog from the event loop. A dialog still open after five seconds
-/// fails the test and is closed, so that no test waits on a window.
+/// Runs `open`, which shows the modal dialog, while `drive` works it (see answerDialog).
 void answerModal(const std::function<void()>& open, const std::function<void(wGruppiNumeri&)>& drive)
 {
-    bool driven = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* dialog = qobject_cast<wGruppiNumeri*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        driven = true;
-        drive(*dialog);
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &guard, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the dialog was left open";
-            dialog->done(QDialog::Rejected);
-        }
-    });
-    poll.start(0);
-    guard.start(5000);
-    open();
-    EXPECT_TRUE(driven) << "no number-group dialog was shown";
+    answerDialog<wGruppiNumeri>(open, drive);
 }
 
 /// Clicks number n on a light picker, in the middle of its cell.

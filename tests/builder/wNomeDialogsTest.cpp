@@ -1,3 +1,4 @@
+#include "BuilderPage.h"
 #include "CustButton.h"
 #include "TextField.h"
 #include "wNomeAlgoritmo.h"
@@ -41,33 +42,10 @@ const Kind kKinds[] = {
       [](NameDialog& d, const QString& name) { static_cast<wNomeAlgoritmo&>(d).NomeAlgoritmo = name; } },
 };
 
-/// Runs `open`, which shows a modal name dialog and returns once it has hidden itself, while
-/// `drive` works the dialog from the event loop. A dialog still open after five seconds fails the
-/// test and is closed, so that no test waits on a window.
+/// Runs `open`, which shows the modal dialog, while `drive` works it (see answerDialog).
 void answerModal(const std::function<void()>& open, const std::function<void(NameDialog&)>& drive)
 {
-    bool driven = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* dialog = qobject_cast<NameDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        driven = true;
-        drive(*dialog);
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &guard, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the dialog was left open";
-            dialog->done(QDialog::Rejected);
-        }
-    });
-    poll.start(0);
-    guard.start(5000);
-    open();
-    EXPECT_TRUE(driven) << "no name dialog was shown";
+    answerDialog<NameDialog>(open, drive);
 }
 
 /// Shows `dialog` as every caller does: the proposed name in the field and bDaSalvare false.
