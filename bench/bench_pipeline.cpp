@@ -3,6 +3,7 @@
 // one line per case; at 24 numbers or fewer it also times the column-by-column covering scan on
 // the same conditioned list.
 
+#include "BenchRuns.h"
 #include "ColumnList.h"
 #include "ConditionFilter.h"
 #include "Reduced.h"
@@ -16,41 +17,15 @@
 
 namespace {
 
+using benchruns::seededRandom;
+using benchruns::selectionOf;
+using benchruns::typicalConditions;
+
 using Clock = std::chrono::steady_clock;
 
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-pipeline::RandomNumber seededRandom(unsigned seed)
-{
-    auto engine = std::make_shared<std::mt19937_64>(seed);
-    return [engine](qint64 min, qint64 max) { return std::uniform_int_distribution<qint64>(min, max)(*engine); };
-}
-
-/// The selection 0, then n numbers spread over 1..90.
-std::vector<qint64> selectionOf(qint64 n)
-{
-    std::vector<qint64> selection { 0 };
-    for (qint64 i = 0; i < n; ++i)
-        selection.push_back(1 + i * 90 / n);
-    return selection;
-}
-
-/// Even/odd 2-4, sum 100-400 and one range (1-30 holding 1 to 3 numbers).
-ConditionSnapshot typicalConditions()
-{
-    ConditionSnapshot conditions;
-    conditions.bUsaPariDispari = true;
-    conditions.bUsaPariDisp24 = conditions.bUsaPariDisp33 = conditions.bUsaPariDisp42 = true;
-    conditions.bUsaSomme = true;
-    conditions.iSommaMin = 100;
-    conditions.iSommaMax = 400;
-    conditions.bGrp01_30 = true;
-    conditions.iGrp01_30_Min = 1;
-    conditions.iGrp01_30_Max = 3;
-    return conditions;
 }
 
 void runCase(qint64 n, int g, bool typical)
