@@ -25,6 +25,8 @@ public:
     /// The builder's page button; its Push shows the builder page.
     virtual CustTabButton* creaSistemaButton() const = 0;
     virtual void RefreshMontepremio() = 0;
+    /// Reloads the saved-systems list and selects the system `id` (the first one for 0).
+    virtual void RefreshSistemiSalvati(qint64 id) = 0;
     virtual void RefreshDicGiocaOnline() = 0;
     virtual void VisualizzaPopupNuovaVersione(const QString& version) = 0;
 };

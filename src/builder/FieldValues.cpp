@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace fieldvalues {
 
@@ -15,7 +16,13 @@ double readNumber(const QString& text)
 
 qint64 readWhole(const QString& text)
 {
-    return static_cast<qint64>(std::trunc(readNumber(text)));
+    // A number beyond the 64-bit range (a damaged value, not one a player types) is held at its end.
+    const double whole = std::trunc(readNumber(text));
+    if (!(whole > -9.2e18))
+        return whole < 0 ? std::numeric_limits<qint64>::min() : 0;
+    if (whole > 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(whole);
 }
 
 std::optional<QString> guardedText(const QString& text, double upper, const QString& upperText)

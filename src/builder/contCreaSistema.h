@@ -112,6 +112,14 @@ public:
     /// Shows the reduced system in the result grid (a whole one only).
     void VisualizzaRidotto();
 
+    // ---- Loading a saved system ------------------------------------------------------------------
+    /// Writes a user group (1, 2 or 3) as a saved system stored it: its flag, its limits and its
+    /// numbers, as given. Its box is the caller's to set.
+    void setUserGroup(int group, bool on, qint64 min, qint64 max, std::vector<qint64> numbers);
+    /// Appends a saved system's columns to the reduced list, which then counts as whole, so that
+    /// it can be shown and saved again. Numbers outside 1..90 are the caller's to refuse.
+    void appendSavedColumns(const std::vector<ClsColonna>& columns);
+
     // ---- The number area ----------------------------------------------------------------------
     QLabel* lbl0 = nullptr;
     Numbers90* oNumeri = nullptr;

@@ -61,3 +61,14 @@ void contCreaSistema::VisualizzaRidotto()
     }
     grdSistema->setSource(std::make_shared<resultgrid::ResultGridSource>(m_state.Ridotte));
 }
+
+void contCreaSistema::appendSavedColumns(const std::vector<ClsColonna>& columns)
+{
+    m_state.Ridotte.reserve(m_state.Ridotte.size() + columns.size());
+    for (const ClsColonna& c : columns) {
+        m_state.Ridotte.append({ static_cast<std::uint8_t>(c.Num1), static_cast<std::uint8_t>(c.Num2),
+                                 static_cast<std::uint8_t>(c.Num3), static_cast<std::uint8_t>(c.Num4),
+                                 static_cast<std::uint8_t>(c.Num5), static_cast<std::uint8_t>(c.Num6) });
+    }
+    m_state.bRidotteComplete = true;
+}

@@ -3,6 +3,7 @@
 #include "contCreaSistema.h"
 
 #include "CustButton.h"
+#include "ListGrid.h"
 #include "MainWindowLinks.h"
 #include "Numbers90.h"
 #include "wGruppiNumeri.h"
@@ -67,4 +68,32 @@ void contCreaSistema::chooseGroupNumbers(int group)
         numbers = dialog->Nums;
     }
     delete dialog;
+}
+
+void contCreaSistema::setUserGroup(int group, bool on, qint64 min, qint64 max, std::vector<qint64> numbers)
+{
+    UserGroups& g = m_state.groups;
+    switch (group) {
+    case 1:
+        g.bGrpNum1 = on;
+        g.GrpNum1Min = min;
+        g.GrpNum1Max = max;
+        g.GrpNums1 = std::move(numbers);
+        break;
+    case 2:
+        g.bGrpNum2 = on;
+        g.GrpNum2Min = min;
+        g.GrpNum2Max = max;
+        g.GrpNums2 = std::move(numbers);
+        break;
+    case 3:
+        g.bGrpNum3 = on;
+        g.GrpNum3Min = min;
+        g.GrpNum3Max = max;
+        g.GrpNums3 = std::move(numbers);
+        break;
+    default:
+        return;
+    }
+    grdSistema->viewport()->update();
 }

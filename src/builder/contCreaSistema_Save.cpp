@@ -147,5 +147,8 @@ void contCreaSistema::SalvaSistema()
         mFunz::ShowDialog(QStringLiteral("Salva sistema"), QStringLiteral("Il sistema non è stato salvato."),
                           QStringLiteral("Il database dei sistemi non accetta la scrittura; niente è stato salvato."),
                           false);
+        return;
     }
+    if (m_parentWindow)
+        m_parentWindow->RefreshSistemiSalvati(0);
 }

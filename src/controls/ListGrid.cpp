@@ -411,6 +411,9 @@ void ListGrid::setColumnWidths(const QString& widthText)
 
 void ListGrid::applyColumnWidths()
 {
+    // Columns added to the model may resize the view before setColumnCount reads the widths again.
+    if (m_widths.size() != static_cast<size_t>(ColumnCount()))
+        m_widths = listgrid::parseWidths(m_widthText, ColumnCount());
     const std::vector<int> pixels = listgrid::layoutWidths(m_widths, viewport()->width(), kDefaultColumnWidth);
     for (int column = 0; column < ColumnCount(); ++column) {
         const int width = pixels[static_cast<size_t>(column)];

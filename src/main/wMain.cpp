@@ -141,6 +141,9 @@ void wMain::buildForm()
     cntCreaSist->Event_Open();
     cntSistSalvati = new contSistemiSalvati(tbPage);
     setGridColours(*cntSistSalvati, true);
+    cntSistSalvati->iNumeriVincenti = 0;
+    connect(cntSistSalvati, &contSistemiSalvati::Open, this, &wMain::cntSistSalvati_Open);
+    cntSistSalvati->Event_Open();
     cntAlgoritmi = new contAlgoritmi(tbPage);
     cntAlgoritmi->BorderColor = QColor(0xFF, 0xFF, 0xFF);
     cntAlgoritmi->ColorRowBack = QColor(0xFF, 0xFF, 0xFF);
@@ -158,7 +161,6 @@ void wMain::buildForm()
     tbPage->setCurrentIndex(0);
     // The pages' opening hands each of them the main window.
     cntStorico->ParentWindow = this;
-    cntSistSalvati->ParentWindow = this;
     cntAlgoritmi->ParentWindow = this;
 
     const struct
@@ -211,6 +213,7 @@ void wMain::Event_Open()
         startup::OpenDrawDatabase(folder, problems, lockWait);
         RefreshMontepremio();
         startup::OpenUserDatabase(folder, app->cStart->pathContIni(), problems, lockWait);
+        cntSistSalvati->RefreshData(0);
     } else {
         TIRVANA_LOG(QStringLiteral("wMain.Open - cartella dei dati non disponibile"));
     }
@@ -236,6 +239,16 @@ void wMain::Event_Open()
 void wMain::cntCreaSist_Open()
 {
     cntCreaSist->setParentWindow(this);
+}
+
+void wMain::cntSistSalvati_Open()
+{
+    cntSistSalvati->ParentWindow = this;
+}
+
+void wMain::RefreshSistemiSalvati(qint64 id)
+{
+    cntSistSalvati->RefreshData(id);
 }
 
 void wMain::closeEvent(QCloseEvent* event)

@@ -63,6 +63,7 @@ public:
     void RefreshMontepremio() override;
     /// Rebuilds the betting-site dictionary of the application from the draw database.
     void RefreshDicGiocaOnline() override;
+    void RefreshSistemiSalvati(qint64 id) override;
     /// Shows the desktop notice of a newer program version (text "2.48" and the like).
     void VisualizzaPopupNuovaVersione(const QString& version) override;
     /// Shows a desktop notification of a title and two lines.
@@ -91,6 +92,8 @@ protected:
 private slots:
     void cmdGuida_Action();
     void cntCreaSist_Open();
+    /// The saved-systems page's Open: the page is attached to the window.
+    void cntSistSalvati_Open();
     void cmdStorico_Action();
     void cmdCreaSistema_Action();
     void cmdSistemiSalvati_Action();

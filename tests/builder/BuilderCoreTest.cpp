@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <random>
 
 namespace {
@@ -147,6 +149,9 @@ TEST(FieldValues, ANumberIsReadFromTheStartOfTheText)
         EXPECT_DOUBLE_EQ(fieldvalues::readNumber(QString::fromLatin1(text)), value) << text;
     EXPECT_EQ(fieldvalues::readWhole(QStringLiteral("-2.9")), -2);
     EXPECT_EQ(fieldvalues::readWhole(QStringLiteral("6.7")), 6);
+    // Beyond the 64-bit range the whole part is held at the range's end.
+    EXPECT_EQ(fieldvalues::readWhole(QStringLiteral("123456789012345678901234")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(fieldvalues::readWhole(QStringLiteral("-123456789012345678901234")), std::numeric_limits<qint64>::min());
 }
 
 TEST(FieldValues, GuardsKeepTheBoundsAndLeaveTextsInside)

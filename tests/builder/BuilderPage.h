@@ -3,6 +3,7 @@
 #include "CustButton.h"
 #include "Fakes.h"
 #include "MainWindowLinks.h"
+#include "ModalDialog.h"
 #include "contCreaSistema.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// The main window as far as the page needs it: something to be attached to, and the window the
 /// page's dialogs show within (none unless a test gives one).
@@ -33,8 +35,12 @@ public:
     contImpStampante* impStampante() const override { return nullptr; }
     CustTabButton* creaSistemaButton() const override { return nullptr; }
     void RefreshMontepremio() override { }
+    void RefreshSistemiSalvati(qint64 id) override { refreshedSystems.push_back(id); }
     void RefreshDicGiocaOnline() override { }
     void VisualizzaPopupNuovaVersione(const QString&) override { }
+
+    /// The identifiers the saved-systems list was asked to select, in order.
+    std::vector<qint64> refreshedSystems;
 
 private:
     QWidget* m_window = nullptr;
@@ -70,31 +76,3 @@ protected:
     NoWindow links;
     std::unique_ptr<contCreaSistema> page;
 };
-
-/// Runs `open`, which shows a modal dialog of type D, and drives that dialog with `drive` once it
-/// shows. A dialog still open after five seconds fails the test and is closed, so nothing hangs.
-template <class D> void answerDialog(const std::function<void()>& open, const std::function<void(D&)>& drive)
-{
-    bool driven = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        driven = true;
-        drive(*dialog);
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &guard, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "the dialog was left open";
-            dialog->done(QDialog::Rejected);
-        }
-    });
-    poll.start(0);
-    guard.start(5000);
-    open();
-    EXPECT_TRUE(driven) << "no dialog was shown";
-}

@@ -255,6 +255,7 @@ TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
                                });
     EXPECT_EQ(proposed, QStringLiteral("8N - G6 - C28"));
     EXPECT_EQ(userDB::GetRs_SS01(0), nullptr);
+    EXPECT_TRUE(links.refreshedSystems.empty());
 
     answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },
                                [](wNomeSistema& dialog) {
@@ -265,6 +266,8 @@ TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->RecordCount(), 1);
     EXPECT_EQ(saved->text(0, QStringLiteral("SS01_NOME")), QStringLiteral("Il mio sistema"));
+    // The saved-systems list is rebuilt with its first system selected.
+    EXPECT_EQ(links.refreshedSystems, std::vector<qint64> { 0 });
     EXPECT_EQ(saved->text(0, QStringLiteral("SS01_NUMERI")), QStringLiteral("3,17,22,45,60,61,62,90"));
     EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_TOT_COLONNE")), 28);
     EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_GARANZIA_DEL")), 6);
@@ -303,6 +306,7 @@ TEST_F(BuilderDatabaseTest, TwelveNumbersReducedToGuaranteeThreeAreSavedOrNotAtA
     EXPECT_EQ(userDB::GetRs_SS01(0), nullptr);
     ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
     EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Il sistema non è stato salvato."));
+    EXPECT_TRUE(links.refreshedSystems.empty());
 
     ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("drop trigger refuse")));
     answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },

@@ -1,11 +1,13 @@
 #include "AppVersion.h"
 #include "CustButton.h"
+#include "ListGrid.h"
 #include "MainMenuBar.h"
 #include "MainWindowFixture.h"
 #include "Numbers90.h"
 #include "ProgramUrls.h"
 #include "WorkerJob.h"
 #include "contCreaSistema.h"
+#include "contSistemiSalvati.h"
 #include "wInfo.h"
 
 #include <QAction>
@@ -243,4 +245,54 @@ TEST_F(MainWindowTest, ClosingDuringARunStopsItsStagesFirst)
     // The stages were stopped and joined before the connections closed; nothing was told.
     EXPECT_FALSE(mDB::DB->isConnected());
     EXPECT_TRUE(fakes::dialogs().calls().empty());
+}
+
+namespace {
+
+/// A saved system in the user database before the window opens.
+class MainWindowWithSystemTest : public MainWindowTest
+{
+protected:
+    void prepare() override
+    {
+        userDB::uDB = std::make_unique<DbSQLite>();
+        userDB::uDB->setDatabaseFile(folder + QStringLiteral("UserData.s3db"));
+        ASSERT_TRUE(userDB::uDB->Connect());
+        SS01_SISTEMI h;
+        h.SS01_DATA = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        h.SS01_NOME = QStringLiteral("Sette numeri");
+        h.SS01_NUMERI = QStringLiteral("1,2,3,4,5,6,7");
+        h.SS01_TOT_NUMERI = 7;
+        h.SS01_IDX_GARANZIA = 0;
+        h.SS01_GARANZIA_DEL = 6;
+        h.SS01_GARANZIA_CON = 6;
+        h.SS01_TOT_COLONNE = 1;
+        ClsColonna c;
+        c.ID = 1;
+        c.Num1 = 1, c.Num2 = 2, c.Num3 = 3, c.Num4 = 4, c.Num5 = 5, c.Num6 = 6;
+        ASSERT_GT(userDB::SaveSystem(h, { c }), 0);
+        userDB::uDB.reset();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowWithSystemTest, StartUpListsTheSavedSystemsAndTheLoadShowsTheBuilder)
+{
+    contSistemiSalvati* page = window->cntSistSalvati;
+    EXPECT_EQ(page->ParentWindow, window);
+    ASSERT_EQ(page->grdSistemi->RowCount(), 1);
+    EXPECT_EQ(page->grdSistemi->SelectedRow(), 0);
+    EXPECT_EQ(page->Ridotte().size(), 1u);
+
+    window->cmdSistemiSalvati->Push();
+    ASSERT_EQ(window->tbPage->currentIndex(), 2);
+    page->cmdCaricaSistema->Push();
+    EXPECT_EQ(window->tbPage->currentIndex(), 1);
+    EXPECT_TRUE(window->cmdCreaSistema->Selected());
+    EXPECT_FALSE(window->cmdSistemiSalvati->Selected());
+    EXPECT_EQ(window->cntCreaSist->state().Ridotte.size(), 1u);
+    EXPECT_EQ(window->cntCreaSist->grdSistema->RowCount(), 1);
+    for (qint64 n = 1; n <= 7; ++n)
+        EXPECT_EQ(window->cntCreaSist->oNumeri->Numeri[static_cast<size_t>(n)], 1) << n;
 }
