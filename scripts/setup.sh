@@ -3,11 +3,14 @@
 
 TIRVANA_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-speech-flite-plugin
     libsqlite3-dev libgtest-dev libbenchmark-dev xvfb xauth libxcb1-dev dbus fonts-open-sans libxkbcommon-dev ccache)
+# Only the tests need these: Qt's PDF module reads back what the printing tests print.
+TIRVANA_TEST_PACKAGES=(qt6-pdf-dev)
 
+# Installs the build's packages and any further ones given as arguments.
 tirvana_install_packages() {
     local missing=()
     local package
-    for package in "${TIRVANA_PACKAGES[@]}"; do
+    for package in "${TIRVANA_PACKAGES[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi

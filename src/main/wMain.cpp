@@ -11,6 +11,7 @@
 #include "Pictures.h"
 #include "ProgramUrls.h"
 #include "Seams.h"
+#include "TextField.h"
 #include "WinUserNotificationCenter.h"
 #include "WorkerJob.h"
 #include "contAlgoritmi.h"
@@ -154,6 +155,7 @@ void wMain::buildForm()
     cntImpStampa = new contImpStampante(tbPage);
     cntImpStampa->BorderColor = QColor(0xFF, 0xFF, 0xFF);
     cntImpStampa->iCurrfocus = -1;
+    cntImpStampa->Event_Open();
     for (QWidget* page :
          { static_cast<QWidget*>(cntStorico), static_cast<QWidget*>(cntCreaSist), static_cast<QWidget*>(cntSistSalvati),
            static_cast<QWidget*>(cntAlgoritmi), static_cast<QWidget*>(cntImpStampa) })
@@ -308,6 +310,10 @@ void wMain::cmdTestStampa_Action()
 {
     cntImpStampa->BackColor = cColorBackground;
     cntImpStampa->BorderColor = cmdCreaSistema->ColorBackUnselected;
+    cntImpStampa->RefreshColor();
+    // Every visit shows the stored calibration, whatever was typed and not saved before.
+    cntImpStampa->LoadSettings();
+    cntImpStampa->txtZoomX->setFocus();
     selectPage(cmdTestStampa, 4);
 }
 

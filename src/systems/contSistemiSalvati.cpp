@@ -226,6 +226,8 @@ void contSistemiSalvati::buildForm()
     connect(cmdEliminaSistema, &CustButton::Action, this, &contSistemiSalvati::EliminaSistema);
     connect(cmdEsportaCSV, &CustButton::Action, this, &contSistemiSalvati::EsportaInCSV);
     connect(cmdRinominaSistema, &CustButton::Action, this, &contSistemiSalvati::RinominaSistema);
+    connect(cmdStampaSistema, &CustButton::Action, this, &contSistemiSalvati::cmdStampaSistema_Action);
+    connect(cmdStampaProspetto, &CustButton::Action, this, &contSistemiSalvati::cmdStampaProspetto_Action);
     // A choice of the player; a selection made in code calls the handlers itself.
     connect(cboConcorso, &QComboBox::activated, this, &contSistemiSalvati::selectContest);
     connect(cboAnno, &QComboBox::activated, this, &contSistemiSalvati::selectYear);
@@ -287,12 +289,11 @@ void contSistemiSalvati::Event_Open()
 
 void contSistemiSalvati::enableCommands(bool enabled)
 {
-    // Printing and on-line play are not part of the program yet: their buttons stay off.
-    for (CustButton* button :
-         { cmdCaricaSistema, cmdEliminaSistema, cmdRinominaSistema, cmdVerificaSistema, cmdEsportaCSV })
+    for (CustButton* button : { cmdCaricaSistema, cmdEliminaSistema, cmdRinominaSistema, cmdVerificaSistema,
+                                cmdEsportaCSV, cmdStampaProspetto, cmdStampaSistema })
         button->setEnabled(enabled);
-    for (CustButton* button : { cmdGiocaOnline, cmdStampaProspetto, cmdStampaSistema })
-        button->setEnabled(false);
+    // On-line play is not part of the program yet: its button stays off.
+    cmdGiocaOnline->setEnabled(false);
 }
 
 void contSistemiSalvati::resizeEvent(QResizeEvent* event)

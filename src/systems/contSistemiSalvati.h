@@ -151,6 +151,10 @@ private:
     void grdColonne_Open();
     void grdRis_Open();
     void cmdVerificaSistema_Action();
+    /// Prints every column of the selected system on play slips.
+    void cmdStampaSistema_Action();
+    /// Prints the selected system's A4 report, its header in the main window's colour.
+    void cmdStampaProspetto_Action();
     void cboAnno_Open();
     void cboAnno_Change();
     void cboConcorso_Change();

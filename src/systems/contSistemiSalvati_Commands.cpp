@@ -7,6 +7,7 @@
 #include "Seams.h"
 #include "TextField.h"
 #include "mFunz.h"
+#include "mStampa.h"
 #include "userDB.h"
 #include "wNomeSistema.h"
 
@@ -90,4 +91,21 @@ void contSistemiSalvati::EsportaInCSV()
                 + file.errorString());
     mFunz::ShowDialog(QStringLiteral("Esporta in CSV"), QStringLiteral("Il file non è stato scritto."),
                       QStringLiteral("Non si può scrivere ") + path + QStringLiteral(": ") + file.errorString(), false);
+}
+
+void contSistemiSalvati::cmdStampaSistema_Action()
+{
+    mStampa::VirtualRidotte = &m_ridotte;
+    mStampa::wVirtualPrint = ParentWindow ? ParentWindow->windowWidget() : nullptr;
+    mStampa::StampaSchedine(1, true);
+}
+
+void contSistemiSalvati::cmdStampaProspetto_Action()
+{
+    const QVariantMap system = selectedSystem();
+    if (system.isEmpty())
+        return;
+    mStampa::VirtualRidotte = &m_ridotte;
+    mStampa::wVirtualPrint = ParentWindow ? ParentWindow->windowWidget() : nullptr;
+    mStampa::StampaProspettoSuA4(system, ParentWindow ? ParentWindow->mainColour() : QColor(0x4E, 0x9F, 0x43));
 }

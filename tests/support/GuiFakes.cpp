@@ -2,30 +2,41 @@
 
 #include "Fakes.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 namespace fakes {
 
-bool FakePrintDialogs::next(const char* what)
+FakePrintDialogs::Answer FakePrintDialogs::next(const char* what, QWidget* parent)
 {
     ++m_calls;
+    m_parents.emplace_back(parent);
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected " << what << " dialog";
-        return false;
+        return {};
     }
-    const bool answer = m_answers.front();
+    Answer answer = m_answers.front();
     m_answers.pop_front();
     return answer;
 }
 
-bool FakePrintDialogs::print(QPrinter&, QWidget*)
+bool FakePrintDialogs::print(QPrinter& printer, QWidget* parent)
 {
-    return next("print");
+    const Answer answer = next("print", parent);
+    if (answer.accept && !answer.pdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer.pdfPath);
+        printer.setPageSize(answer.pageSize);
+        printer.setPageMargins(answer.margins, QPageLayout::Millimeter);
+    }
+    return answer.accept;
 }
 
-bool FakePrintDialogs::pageSetup(QPrinter&, QWidget*)
+bool FakePrintDialogs::pageSetup(QPrinter& printer, QWidget* parent)
 {
-    return next("page setup");
+    Q_UNUSED(printer);
+    return next("page setup", parent).accept;
 }
 
 bool FakeNotificationService::show(const QString& appName,

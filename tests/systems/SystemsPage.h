@@ -28,7 +28,7 @@
 class PageLinks final : public MainWindowLinks
 {
 public:
-    QWidget* windowWidget() override { return nullptr; }
+    QWidget* windowWidget() override { return window; }
     QColor mainColour() const override { return QColor(0x4E, 0x9F, 0x43); }
     contStorico* storico() const override { return nullptr; }
     contCreaSistema* creaSistema() const override { return builder; }
@@ -45,6 +45,7 @@ public:
     }
     void VisualizzaPopupNuovaVersione(const QString&) override { }
 
+    QWidget* window = nullptr;
     contCreaSistema* builder = nullptr;
     contSistemiSalvati* page = nullptr;
     CustTabButton* tab = nullptr;

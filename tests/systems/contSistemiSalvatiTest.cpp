@@ -91,16 +91,13 @@ QByteArray fileBytes(const QString& path)
 class SavedSystemsPageTest : public SystemsPageTest
 {
 protected:
-    /// The commands on a selected system, and the three that stay off whatever is selected.
+    /// The commands on a selected system, and the one that stays off whatever is selected.
     std::vector<CustButton*> commands() const
     {
-        return { page->cmdCaricaSistema, page->cmdEliminaSistema, page->cmdRinominaSistema, page->cmdVerificaSistema,
-                 page->cmdEsportaCSV };
+        return { page->cmdCaricaSistema, page->cmdEliminaSistema,  page->cmdRinominaSistema, page->cmdVerificaSistema,
+                 page->cmdEsportaCSV,    page->cmdStampaProspetto, page->cmdStampaSistema };
     }
-    std::vector<CustButton*> neverOn() const
-    {
-        return { page->cmdStampaSistema, page->cmdStampaProspetto, page->cmdGiocaOnline };
-    }
+    std::vector<CustButton*> neverOn() const { return { page->cmdGiocaOnline }; }
     void expectCommands(bool enabled) const
     {
         for (CustButton* b : commands())
