@@ -14,12 +14,29 @@ std::unique_ptr<DbSQLite> DB;
 
 namespace detail {
 
+namespace {
+thread_local DbSQLite* t_connection = nullptr;
+} // namespace
+
 DbSQLite& connection()
 {
+    if (t_connection)
+        return *t_connection;
     return dbframe::connectionOrClosed(DB);
 }
 
 } // namespace detail
+
+ThreadConnection::ThreadConnection(DbSQLite& connection)
+    : m_previous(detail::t_connection)
+{
+    detail::t_connection = &connection;
+}
+
+ThreadConnection::~ThreadConnection()
+{
+    detail::t_connection = m_previous;
+}
 
 // ---- SQL value formatters ---------------------------------------------------------------------
 

@@ -25,6 +25,20 @@ namespace mDB {
 /// The draw-database connection, created and opened by the main window.
 extern std::unique_ptr<DbSQLite> DB;
 
+/// While one lives, the routines of this module called on its thread use `connection` instead of
+/// DB: a worker thread that writes the archive does so on a connection of its own.
+class ThreadConnection final
+{
+public:
+    explicit ThreadConnection(DbSQLite& connection);
+    ~ThreadConnection();
+    ThreadConnection(const ThreadConnection&) = delete;
+    ThreadConnection& operator=(const ThreadConnection&) = delete;
+
+private:
+    DbSQLite* m_previous;
+};
+
 // ---- SQL value formatters ---------------------------------------------------------------------
 
 /// Plain decimal digits, with a minus sign when negative.
