@@ -34,6 +34,7 @@ public:
     CustTabButton* creaSistemaButton() const override { return tab; }
     void RefreshMontepremio() override { }
     void RefreshDicGiocaOnline() override { }
+    void RefreshStorico() override { }
     void RefreshSistemiSalvati(qint64) override { }
     void VisualizzaPopupNuovaVersione(const QString&) override { }
 

@@ -27,6 +27,8 @@ public:
     virtual void RefreshMontepremio() = 0;
     /// Reloads the saved-systems list and selects the system `id` (the first one for 0).
     virtual void RefreshSistemiSalvati(qint64 id) = 0;
+    /// Reloads the draw-archive page.
+    virtual void RefreshStorico() = 0;
     virtual void RefreshDicGiocaOnline() = 0;
     virtual void VisualizzaPopupNuovaVersione(const QString& version) = 0;
 };

@@ -61,13 +61,21 @@ public:
     }
 };
 
+class LoggingSpeech final : public seams::Speech
+{
+public:
+    void say(const QString& text) override { TIRVANA_LOG(QStringLiteral("[speech] ") + text); }
+};
+
 LoggingDialogs g_defaultDialogs;
 LoggingUrlOpener g_defaultOpener;
 SystemRandom g_defaultRandom;
+LoggingSpeech g_defaultSpeech;
 
 seams::Dialogs* g_dialogs = nullptr;
 seams::UrlOpener* g_opener = nullptr;
 seams::RandomSource* g_random = nullptr;
+seams::Speech* g_speech = nullptr;
 
 } // namespace
 
@@ -88,6 +96,11 @@ RandomSource& random()
     return g_random ? *g_random : g_defaultRandom;
 }
 
+Speech& speech()
+{
+    return g_speech ? *g_speech : g_defaultSpeech;
+}
+
 void setDialogs(Dialogs* dialogs)
 {
     g_dialogs = dialogs;
@@ -101,6 +114,11 @@ void setUrlOpener(UrlOpener* opener)
 void setRandom(RandomSource* source)
 {
     g_random = source;
+}
+
+void setSpeech(Speech* speech)
+{
+    g_speech = speech;
 }
 
 } // namespace seams

@@ -46,15 +46,27 @@ public:
     virtual std::int64_t bounded(std::int64_t min, std::int64_t max) = 0;
 };
 
+/// The program's speech voice.
+class Speech
+{
+public:
+    virtual ~Speech() = default;
+    /// Speaks a short text in the background, after any text still being spoken.
+    virtual void say(const QString& text) = 0;
+};
+
 /// The installed services. Each accessor returns the installed object; the defaults are
 /// safe stand-ins that log what they were asked and answer "no" (so nothing ever blocks).
 Dialogs& dialogs();
 UrlOpener& urlOpener();
 RandomSource& random();
+/// The default speaks nothing and logs the text.
+Speech& speech();
 
 /// Install a service; nullptr restores the default. The caller keeps ownership.
 void setDialogs(Dialogs* dialogs);
 void setUrlOpener(UrlOpener* opener);
 void setRandom(RandomSource* source);
+void setSpeech(Speech* speech);
 
 } // namespace seams

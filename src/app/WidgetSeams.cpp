@@ -3,13 +3,19 @@
 #include "AppVersion.h"
 #include "DebugLog.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTextToSpeech>
+
+#include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -113,6 +119,98 @@ public:
     }
 };
 
+/// The platform's voice, made at the first text. Qt's say() cuts off the text being spoken, so the
+/// texts wait their turn and the next one starts when the voice is ready again. An Italian voice
+/// is chosen when the engine offers one. Without an engine, or when it fails, the texts are
+/// dropped and one debug line tells why.
+class QtSpeech final : public seams::Speech
+{
+public:
+    void say(const QString& text) override
+    {
+        if (!voice())
+            return;
+        m_waiting.push_back(text);
+        speakNext();
+    }
+
+private:
+    QTextToSpeech* voice()
+    {
+        if (m_voice)
+            return m_voice;
+        // Also when the application object is gone: the voice lived as its child.
+        if (m_silent || !QCoreApplication::instance())
+            return nullptr;
+        if (QTextToSpeech::availableEngines().isEmpty()) {
+            silence(QStringLiteral("no speech engine"));
+            return nullptr;
+        }
+        m_voice = new QTextToSpeech(QCoreApplication::instance());
+        if (m_voice->state() == QTextToSpeech::Error) {
+            silence(m_voice->errorString());
+            delete m_voice;
+            return nullptr;
+        }
+        chooseItalian(*m_voice);
+        QObject::connect(m_voice, &QTextToSpeech::stateChanged, m_voice, [this](QTextToSpeech::State state) {
+            if (state == QTextToSpeech::Error) {
+                // A voice that cannot play now (no audio device, say) keeps nothing waiting.
+                if (!m_failureLogged)
+                    TIRVANA_LOG(QStringLiteral("[speech] ") + m_voice->errorString());
+                m_failureLogged = true;
+                m_waiting.clear();
+                m_speaking = false;
+            } else if (state == QTextToSpeech::Ready) {
+                m_speaking = false;
+                speakNext();
+            }
+        });
+        return m_voice;
+    }
+
+    static void chooseItalian(QTextToSpeech& voice)
+    {
+        const QList<QLocale> locales = voice.availableLocales();
+        const auto italian = std::find_if(locales.begin(), locales.end(),
+                                          [](const QLocale& locale) { return locale.language() == QLocale::Italian; });
+        if (italian == locales.end())
+            return;
+        voice.setLocale(*italian);
+        for (const QVoice& candidate : voice.availableVoices()) {
+            if (candidate.locale().language() == QLocale::Italian) {
+                voice.setVoice(candidate);
+                return;
+            }
+        }
+    }
+
+    void silence(const QString& why)
+    {
+        m_silent = true;
+        TIRVANA_LOG(QStringLiteral("[speech] silent: ") + why);
+    }
+
+    void speakNext()
+    {
+        // A voice that has failed reports no further state: each new text tries again at once.
+        if (m_voice->state() == QTextToSpeech::Error)
+            m_speaking = false;
+        if (m_speaking || m_waiting.empty())
+            return;
+        m_speaking = true;
+        const QString text = m_waiting.front();
+        m_waiting.pop_front();
+        m_voice->say(text);
+    }
+
+    QPointer<QTextToSpeech> m_voice;
+    std::deque<QString> m_waiting;
+    bool m_speaking = false;
+    bool m_silent = false;
+    bool m_failureLogged = false;
+};
+
 DecliningPrintDialogs g_defaultPrintDialogs;
 seams::PrintDialogs* g_printDialogs = nullptr;
 
@@ -140,9 +238,11 @@ void installQtServices()
     static QtDialogs dialogs;
     static DesktopUrlOpener opener;
     static QtPrintDialogs printDialogs;
+    static QtSpeech speech;
     setDialogs(&dialogs);
     setUrlOpener(&opener);
     setPrintDialogs(&printDialogs);
+    setSpeech(&speech);
 }
 
 } // namespace seams

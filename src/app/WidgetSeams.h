@@ -27,7 +27,7 @@ void setPrintDialogs(PrintDialogs* dialogs);
 /// (accepting) button only; the no button, any other button or none (InvalidRole) is no.
 bool yesNoAnswer(QMessageBox::ButtonRole clickedRole);
 
-/// Installs the real Qt dialogs, browser opener and print dialogs (called by main()).
+/// Installs the real Qt dialogs, browser opener, print dialogs and speech voice (called by main()).
 void installQtServices();
 
 } // namespace seams

@@ -253,6 +253,11 @@ void wMain::RefreshSistemiSalvati(qint64 id)
     cntSistSalvati->RefreshData(id);
 }
 
+void wMain::RefreshStorico()
+{
+    cntStorico->RefreshData();
+}
+
 void wMain::closeEvent(QCloseEvent* event)
 {
     Event_Close();

@@ -64,6 +64,7 @@ public:
     /// Rebuilds the betting-site dictionary of the application from the draw database.
     void RefreshDicGiocaOnline() override;
     void RefreshSistemiSalvati(qint64 id) override;
+    void RefreshStorico() override;
     /// Shows the desktop notice of a newer program version (text "2.48" and the like).
     void VisualizzaPopupNuovaVersione(const QString& version) override;
     /// Shows a desktop notification of a title and two lines.

@@ -142,15 +142,20 @@ void SyncWorker::get(const QString& step, const QUrl& url, int timeoutMs, bool n
     request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = m_network->get(request);
     m_reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxBody || total > kMaxBody)
+    // A time-out cancels the reply too: only this flag tells an oversize body from it.
+    auto oversize = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, oversize](qint64 received, qint64 total) {
+        if (received > kMaxBody || total > kMaxBody) {
+            *oversize = true;
             reply->abort();
+        }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, step, notFoundIsAnswer, handler] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, step, timeoutMs, notFoundIsAnswer, handler, oversize] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray bytes = reply->bytesAvailable() > kMaxBody ? QByteArray() : reply->readAll();
-        if (m_stop->load() && reply->error() == QNetworkReply::OperationCanceledError) {
+        const bool canceled = reply->error() == QNetworkReply::OperationCanceledError;
+        if (m_stop->load() && canceled && !*oversize) {
             end();
             return;
         }
@@ -158,15 +163,20 @@ void SyncWorker::get(const QString& step, const QUrl& url, int timeoutMs, bool n
             handler(status, QString());
             return;
         }
-        if (reply->error() != QNetworkReply::NoError) {
-            const bool oversize = reply->error() == QNetworkReply::OperationCanceledError;
-            fail(step,
-                 oversize ? QStringLiteral("la risposta supera %1 MB").arg(kMaxBody / (1024 * 1024))
-                          : reply->errorString());
+        if (*oversize) {
+            fail(step, QStringLiteral("la risposta supera %1 MB").arg(kMaxBody / (1024 * 1024)));
             return;
         }
-        if (status < 200 || status > 299) {
+        if (status != 0 && (status < 200 || status > 299)) {
             fail(step, QStringLiteral("il server risponde %1").arg(status));
+            return;
+        }
+        if (canceled || reply->error() == QNetworkReply::TimeoutError) {
+            fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError) {
+            fail(step, reply->errorString());
             return;
         }
         const QString body = QString::fromUtf8(bytes).trimmed();
@@ -195,16 +205,22 @@ void SyncWorker::end()
 void SyncWorker::programData(const QString& body)
 {
     const syncpages::ProgramData data = syncpages::parseProgramData(body);
+    QString problem = data.problem;
     {
         const mDB::ThreadConnection use(*m_db);
         for (const TB01_GIOCAONLINE& entry : data.entries) {
-            mDB::InsertUpdate_TB01(entry);
+            if (!mDB::InsertUpdate_TB01(entry)) {
+                problem = QStringLiteral("TB01_GIOCAONLINE - %1 - %2")
+                              .arg(m_db->ErrorCode())
+                              .arg(m_db->ErrorMessage().trimmed());
+                break;
+            }
             if (const std::optional<QString> version = syncpages::announcedVersion(entry, AppVersion::kBuild))
                 emit newVersion(*version);
         }
     }
-    if (!data.problem.isEmpty()) {
-        fail(QStringLiteral("dati programma"), data.problem);
+    if (!problem.isEmpty()) {
+        fail(QStringLiteral("dati programma"), problem);
         return;
     }
     emit sitesChanged();

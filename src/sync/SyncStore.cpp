@@ -166,6 +166,10 @@ bool updateLastDraw(DbSQLite& db, const DrawRecord& draw, QString& problem)
 {
     const mDB::ThreadConnection use(db);
     DbTransaction transaction(db);
+    if (!transaction.isActive()) {
+        problem = failure(db, QStringLiteral("transazione"));
+        return false;
+    }
     if (!mDB::Update_ES02(draw.year, draw.drawNumber, draw.date, draw.prizes)) {
         problem = failure(db, QStringLiteral("ES02_MONTEPREMI"));
         return false;
@@ -189,6 +193,10 @@ bool storeNewDraw(DbSQLite& db, const DrawRecord& draw, QString& problem)
         return false;
     }
     DbTransaction transaction(db);
+    if (!transaction.isActive()) {
+        problem = failure(db, QStringLiteral("transazione"));
+        return false;
+    }
     const std::optional<QDateTime> date = draw.date;
     const std::array<qint64, 6>& n = draw.numbers;
     if (!mDB::Insert_ES01(draw.year, draw.drawNumber, date, n[0], n[1], n[2], n[3], n[4], n[5], draw.jolly,

@@ -37,6 +37,7 @@ public:
     void RefreshMontepremio() override { }
     void RefreshSistemiSalvati(qint64 id) override { refreshedSystems.push_back(id); }
     void RefreshDicGiocaOnline() override { }
+    void RefreshStorico() override { }
     void VisualizzaPopupNuovaVersione(const QString&) override { }
 
     /// The identifiers the saved-systems list was asked to select, in order.

@@ -107,6 +107,12 @@ FakeRandom& random()
     return instance;
 }
 
+FakeSpeech& speech()
+{
+    static FakeSpeech instance;
+    return instance;
+}
+
 LogCapture& log()
 {
     static LogCapture instance;
@@ -122,6 +128,7 @@ class ResetFakes final : public ::testing::EmptyTestEventListener
         dialogs().reset();
         urlOpener().reset();
         random().reset();
+        speech().reset();
         log().reset();
     }
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -138,6 +145,7 @@ void installCoreFakes()
     seams::setDialogs(&dialogs());
     seams::setUrlOpener(&urlOpener());
     seams::setRandom(&random());
+    seams::setSpeech(&speech());
     // The tests read the log whatever the build type.
     QLoggingCategory::setFilterRules(QStringLiteral("tirvana.debug=true"));
     DebugLog::setSink([](const QString& line) { log().append(line); });

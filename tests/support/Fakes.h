@@ -72,6 +72,18 @@ private:
     std::mt19937_64 m_engine { 12345 };
 };
 
+/// Records the texts given to the speech voice, in order.
+class FakeSpeech final : public seams::Speech
+{
+public:
+    void say(const QString& text) override { m_texts << text; }
+    const QStringList& texts() const { return m_texts; }
+    void reset() { m_texts.clear(); }
+
+private:
+    QStringList m_texts;
+};
+
 /// The debug-log lines written since the test started.
 class LogCapture
 {
@@ -88,6 +100,7 @@ private:
 FakeDialogs& dialogs();
 FakeUrlOpener& urlOpener();
 FakeRandom& random();
+FakeSpeech& speech();
 LogCapture& log();
 
 /// Installs every fake and the per-test reset (called by the test mains).

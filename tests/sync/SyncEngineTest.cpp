@@ -1,4 +1,5 @@
 #include "SyncEngine.h"
+#include "AppVersion.h"
 #include "DbSQLite.h"
 #include "Fakes.h"
 #include "LocalHttpServer.h"
@@ -11,11 +12,19 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <random>
 
 namespace {
 
@@ -76,6 +85,55 @@ QStringList differences(DbSQLite& got, DbSQLite& want)
     return lines;
 }
 
+/// The steps of a synchronisation that each make a request.
+enum class Step
+{
+    ProgramData,
+    LastDraw, ///< the page of the last stored draw
+    StoredYear, ///< the list of the last stored draw's year
+    NextYear, ///< the list of the year after it
+    NewDraw, ///< the page of the first new draw
+};
+
+/// The log's last line, as the test output shows it.
+std::string lastLine(const QStringList& log)
+{
+    return log.value(log.size() - 1).toStdString();
+}
+
+/// A version text of a build number: 247 is "2.47".
+QString versionText(int build)
+{
+    return QStringLiteral("%1.%2").arg(build / 100).arg(build % 100, 2, 10, QLatin1Char('0'));
+}
+
+/// The program-data document with a key of one element given another value, or removed.
+QByteArray withKey(const QByteArray& document, int element, const QString& key, const std::optional<QJsonValue>& value)
+{
+    QJsonArray elements = QJsonDocument::fromJson(document).array();
+    QJsonObject object = elements.at(element).toObject();
+    if (value)
+        object.insert(key, *value);
+    else
+        object.remove(key);
+    elements.replace(element, object);
+    return QJsonDocument(elements).toJson();
+}
+
+std::vector<syncsite::ProgramDataEntry> twoSites()
+{
+    syncsite::ProgramDataEntry first;
+    first.TB01_ID = 1;
+    first.TB01_CODICE = QStringLiteral("SITO_UNO");
+    first.TB01_URL = QStringLiteral("https://uno.example/gioca");
+    syncsite::ProgramDataEntry second;
+    second.TB01_ID = 2;
+    second.TB01_CODICE = QStringLiteral("SITO_DUE");
+    second.TB01_URL = QStringLiteral("https://due.example/gioca");
+    second.TB01_INITIALTABS_WIN = 7;
+    return { first, second };
+}
+
 /// An archive holding the draws of 2023, a site listing them and the first draws of 2024.
 class SyncEngineTest : public ::testing::Test
 {
@@ -84,15 +142,10 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(server.isListening());
-        draws = syncsite::fixtureDraws(160, QDate(2023, 1, 3), 5);
-        for (const syncsite::DrawFixture& d : draws)
-            (d.year == 2023 ? stored : fresh).push_back(d);
-        ASSERT_FALSE(fresh.empty());
         archive = dir.filePath(QStringLiteral("Tirvana.s3db"));
-        ASSERT_TRUE(makeArchive(archive, stored));
-        syncsite::serveSite(server, draws);
-        server.setPage(syncsite::programDataPath(), syncsite::programDataDocument(QStringLiteral("2.47"), {}), 200,
-                       QByteArrayLiteral("application/json"));
+        ASSERT_TRUE(useDraws(syncsite::fixtureDraws(160, QDate(2023, 1, 3), 5), 2023));
+        ASSERT_FALSE(fresh.empty());
+        serveProgramData(syncsite::programDataDocument(QStringLiteral("2.47"), {}));
     }
 
     static bool makeArchive(const QString& path, const std::vector<syncsite::DrawFixture>& content)
@@ -101,40 +154,136 @@ protected:
             return false;
         DbSQLite db;
         db.setDatabaseFile(path);
-        return db.Connect() && synthetic::writeArchive(db, syncsite::syntheticDraws(content), 5);
+        return db.Connect() && (content.empty() || synthetic::writeArchive(db, syncsite::syntheticDraws(content), 5));
+    }
+
+    /// Serves the draws and makes the archive anew with those up to `lastStoredYear` (none for 0).
+    bool useDraws(std::vector<syncsite::DrawFixture> all, int lastStoredYear)
+    {
+        draws = std::move(all);
+        stored.clear();
+        fresh.clear();
+        for (const syncsite::DrawFixture& d : draws)
+            (d.year <= lastStoredYear ? stored : fresh).push_back(d);
+        syncsite::serveSite(server, draws);
+        QFile::remove(archive);
+        return makeArchive(archive, stored);
+    }
+
+    void serveProgramData(const QByteArray& document)
+    {
+        server.setPage(syncsite::programDataPath(), document, 200, QByteArrayLiteral("application/json"));
+    }
+
+    std::unique_ptr<SyncEngine> newEngine() const
+    {
+        return std::make_unique<SyncEngine>(QUrl(server.baseUrl()), QUrl(server.baseUrl()), archive);
     }
 
     /// Runs a synchronisation to its end and returns its log.
-    QStringList synchronise()
+    QStringList synchronise() { return runToEnd(*newEngine()); }
+
+    /// Starts the engine, checks that it refuses a second start, and spins the event loop until it
+    /// has finished and gone idle; returns the run's log.
+    static QStringList runToEnd(SyncEngine& engine)
     {
-        SyncEngine engine(QUrl(server.baseUrl()), QUrl(server.baseUrl()), archive);
         QStringList log;
         bool finished = false;
-        QObject::connect(&engine, &SyncEngine::LogLine, [&log](const QString& line) { log << line; });
-        QObject::connect(&engine, &SyncEngine::Finished, [&finished] { finished = true; });
+        std::optional<bool> running;
+        const QMetaObject::Connection logged
+            = QObject::connect(&engine, &SyncEngine::LogLine, [&log](const QString& line) { log << line; });
+        const QMetaObject::Connection ended
+            = QObject::connect(&engine, &SyncEngine::Finished, [&finished] { finished = true; });
+        const QMetaObject::Connection state
+            = QObject::connect(&engine, &SyncEngine::RunningChanged, [&running](bool on) { running = on; });
         engine.Open();
         EXPECT_TRUE(engine.Start());
         EXPECT_FALSE(engine.Start()) << "a second start while running";
         QElapsedTimer clock;
         clock.start();
-        while (!finished && clock.elapsed() < 30000)
+        // Beyond the longest time-out of a request.
+        while (!finished && clock.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_TRUE(finished) << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(running, std::optional<bool>(false)) << "the last running state";
+        EXPECT_FALSE(engine.isRunning());
+        QObject::disconnect(logged);
+        QObject::disconnect(ended);
+        QObject::disconnect(state);
         return log;
     }
 
-    QStringList differencesFromReference()
+    /// Every difference between the archive's synchronised tables and another archive's.
+    QStringList differencesFrom(const QString& other)
     {
-        const QString reference = dir.filePath(QStringLiteral("reference.s3db"));
-        QFile::remove(reference);
-        EXPECT_TRUE(makeArchive(reference, draws));
         DbSQLite got;
         got.setDatabaseFile(archive);
         DbSQLite want;
-        want.setDatabaseFile(reference);
+        want.setDatabaseFile(other);
         EXPECT_TRUE(got.Connect());
         EXPECT_TRUE(want.Connect());
         return differences(got, want);
+    }
+
+    /// Every difference from a synthetic archive of the given draws, by default all the site's.
+    QStringList differencesFromReference(const std::vector<syncsite::DrawFixture>& content)
+    {
+        const QString reference = dir.filePath(QStringLiteral("reference.s3db"));
+        QFile::remove(reference);
+        EXPECT_TRUE(makeArchive(reference, content));
+        return differencesFrom(reference);
+    }
+    QStringList differencesFromReference() { return differencesFromReference(draws); }
+
+    /// Runs statements on the archive through a connection of its own.
+    void execute(const QString& sql)
+    {
+        DbSQLite db;
+        db.setDatabaseFile(archive);
+        ASSERT_TRUE(db.Connect());
+        EXPECT_TRUE(db.SQLExecute(sql)) << db.ErrorMessage().toStdString();
+    }
+
+    RecordSetPtr select(const QString& sql)
+    {
+        DbSQLite db;
+        db.setDatabaseFile(archive);
+        EXPECT_TRUE(db.Connect());
+        return db.SQLSelect(sql);
+    }
+
+    QStringList requestedPaths() const
+    {
+        QStringList paths;
+        for (const LocalHttpServer::Request& r : server.requests())
+            paths << r.path;
+        return paths;
+    }
+
+    QString pathOf(Step step) const
+    {
+        switch (step) {
+        case Step::ProgramData:
+            return syncsite::programDataPath();
+        case Step::LastDraw:
+            return syncsite::drawPath(stored.back().date);
+        case Step::StoredYear:
+            return syncsite::yearPath(stored.back().year);
+        case Step::NextYear:
+            return syncsite::yearPath(stored.back().year + 1);
+        case Step::NewDraw:
+            return syncsite::drawPath(fresh.front().date);
+        }
+        return {};
+    }
+
+    /// Gives the last stored draw a prize pool its page does not show, so that a rewrite shows.
+    void alterLastDrawPrizes()
+    {
+        execute(QStringLiteral("update ES02_MONTEPREMI set ES02_MONTEPREMIO = 1 where ES02_ANNO = %1 and "
+                               "ES02_CONCORSO = %2")
+                    .arg(stored.back().year)
+                    .arg(stored.back().contest));
     }
 
     QTemporaryDir dir;
@@ -166,9 +315,7 @@ TEST_F(SyncEngineTest, NewDrawsAreStoredWithEveryDerivedRow)
 
     // The requests, in order: program data, the last stored draw, then the year's list before
     // each new draw, the year that follows it and the year after that.
-    QStringList paths;
-    for (const LocalHttpServer::Request& r : server.requests())
-        paths << r.path;
+    const QStringList paths = requestedPaths();
     QStringList wanted { syncsite::programDataPath(), syncsite::drawPath(stored.back().date),
                          syncsite::yearPath(2023) };
     for (const syncsite::DrawFixture& d : fresh)
@@ -205,6 +352,413 @@ TEST_F(SyncEngineTest, AFailedDrawKeepsNothingOfItAndALaterSyncFillsTheGap)
                   1);
     }
     syncsite::serveSite(server, draws);
+    synchronise();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- A step that fails ----------------------------------------------------------------------------
+
+enum class Fault
+{
+    Status500,
+    Status404,
+    Blank,
+    Dropped,
+    Oversize,
+    TimeOut,
+    NumberOutOfRange, ///< a draw's page with a 95 among its numbers
+    MissingPrizeRow, ///< a draw's page without its "4 punti" row
+    StoredDrawNotListed, ///< the stored year's list without the stored draw
+    WriteFails, ///< the step's last write refused by the archive
+};
+
+struct FailureCase
+{
+    const char* name;
+    Step step;
+    Fault fault;
+    /// Part of the cause that the log line gives.
+    const char* cause;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SyncFailureTest : public SyncEngineTest, public ::testing::WithParamInterface<FailureCase>
+{
+protected:
+    /// The step as the log line names it.
+    QString nameOf(Step step) const
+    {
+        switch (step) {
+        case Step::ProgramData:
+            return QStringLiteral("dati programma");
+        case Step::LastDraw:
+            return QStringLiteral("ultima estrazione");
+        case Step::StoredYear:
+            return QStringLiteral("anno %1").arg(stored.back().year);
+        case Step::NextYear:
+            return QStringLiteral("anno %1").arg(stored.back().year + 1);
+        case Step::NewDraw:
+            return QStringLiteral("estrazione ") + syncsite::drawPageName(fresh.front().date);
+        }
+        return {};
+    }
+
+    void plant(Step step, Fault fault)
+    {
+        const QString path = pathOf(step);
+        const syncsite::DrawFixture& draw = step == Step::LastDraw ? stored.back() : fresh.front();
+        switch (fault) {
+        case Fault::Status500:
+            server.setStatus(path, 500);
+            break;
+        case Fault::Status404:
+            server.setStatus(path, 404);
+            break;
+        case Fault::Blank:
+            server.setBlank(path);
+            break;
+        case Fault::Dropped:
+            server.setDropped(path);
+            break;
+        case Fault::Oversize:
+            server.setOversize(path, 5);
+            break;
+        case Fault::TimeOut:
+            server.setDelay(path, 40000);
+            break;
+        case Fault::NumberOutOfRange: {
+            syncsite::DrawFixture wrong = draw;
+            wrong.numbers[2] = 95;
+            server.setPage(path, syncsite::drawPage(wrong));
+            break;
+        }
+        case Fault::MissingPrizeRow: {
+            QString page = QString::fromUtf8(syncsite::drawPage(draw));
+            const qsizetype row = page.indexOf(QStringLiteral("<tr><td>4 punti</td>"));
+            ASSERT_GE(row, 0);
+            page.remove(row, page.indexOf(QLatin1Char('\n'), row) + 1 - row);
+            server.setPage(path, page.toUtf8());
+            break;
+        }
+        case Fault::StoredDrawNotListed: {
+            std::vector<syncsite::DrawLink> links;
+            for (auto d = stored.rbegin() + 1; d != stored.rend() && d->year == stored.back().year; ++d)
+                links.push_back({ d->contest, d->date });
+            server.setPage(path, syncsite::yearListPage(stored.back().year, links));
+            break;
+        }
+        case Fault::WriteFails: {
+            // Program data: each site's row; the last draw: its information row, written after its
+            // prize row; a new draw: its delay rows, the last rows before its position.
+            const char* table = step == Step::ProgramData ? "TB01_GIOCAONLINE"
+                : step == Step::LastDraw                  ? "ES03_INFO"
+                                                          : "ST05_NUM_RITARDI";
+            execute(QStringLiteral("create trigger tvn_fault_insert before insert on %1 begin "
+                                   "select raise(abort, 'scrittura rifiutata'); end; "
+                                   "create trigger tvn_fault_update before update on %1 begin "
+                                   "select raise(abort, 'scrittura rifiutata'); end;")
+                        .arg(QLatin1String(table)));
+            if (step == Step::LastDraw)
+                alterLastDrawPrizes();
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(SyncFailureTest, EndsTheRunKeepingNothingOfTheStepAndALaterSyncFillsTheGap)
+{
+    const FailureCase& c = GetParam();
+    plant(c.step, c.fault);
+    const QString before = dir.filePath(QStringLiteral("before.s3db"));
+    ASSERT_TRUE(QFile::copy(archive, before));
+
+    const QStringList log = synchronise();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().startsWith(QStringLiteral("Aggiornamento interrotto (%1): ").arg(nameOf(c.step)))
+                && log.last().contains(QString::fromUtf8(c.cause)))
+        << log.last().toStdString();
+    EXPECT_EQ(log.filter(QStringLiteral("Aggiornamento interrotto")).size(), 1);
+    EXPECT_FALSE(log.contains(QStringLiteral("Fine aggiornamento.")));
+    // Nothing is asked after the failed step, and nothing of it is kept.
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_EQ(server.requests().last().path.toStdString(), pathOf(c.step).toStdString());
+    const QStringList kept = differencesFrom(before);
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
+
+    // With the site and the archive as they should be, the next synchronisation leaves no gap.
+    syncsite::serveSite(server, draws);
+    serveProgramData(syncsite::programDataDocument(QStringLiteral("2.47"), {}));
+    server.setDelay(pathOf(c.step), 0);
+    execute(QStringLiteral("drop trigger if exists tvn_fault_insert; drop trigger if exists tvn_fault_update;"));
+    const QStringList healed = synchronise();
+    EXPECT_EQ(lastLine(healed), "Fine aggiornamento.") << healed.join(QLatin1Char('\n')).toStdString();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps,
+    SyncFailureTest,
+    ::testing::Values(
+        FailureCase { "ProgramData500", Step::ProgramData, Fault::Status500, "risponde 500" },
+        FailureCase { "ProgramData404", Step::ProgramData, Fault::Status404, "risponde 404" },
+        FailureCase { "ProgramDataBlank", Step::ProgramData, Fault::Blank, "vuota" },
+        FailureCase { "ProgramDataDropped", Step::ProgramData, Fault::Dropped, "" },
+        FailureCase { "ProgramDataOversize", Step::ProgramData, Fault::Oversize, "supera 4 MB" },
+        FailureCase { "ProgramDataWriteFails", Step::ProgramData, Fault::WriteFails, "scrittura rifiutata" },
+        FailureCase { "LastDraw500", Step::LastDraw, Fault::Status500, "risponde 500" },
+        FailureCase { "LastDraw404", Step::LastDraw, Fault::Status404, "risponde 404" },
+        FailureCase { "LastDrawBlank", Step::LastDraw, Fault::Blank, "vuota" },
+        FailureCase { "LastDrawDropped", Step::LastDraw, Fault::Dropped, "" },
+        FailureCase { "LastDrawOversize", Step::LastDraw, Fault::Oversize, "supera 4 MB" },
+        FailureCase { "LastDrawNumberOutOfRange", Step::LastDraw, Fault::NumberOutOfRange, "95" },
+        FailureCase { "LastDrawWriteFails", Step::LastDraw, Fault::WriteFails, "scrittura rifiutata" },
+        FailureCase { "StoredYear500", Step::StoredYear, Fault::Status500, "risponde 500" },
+        FailureCase { "StoredYear404", Step::StoredYear, Fault::Status404, "risponde 404" },
+        FailureCase { "StoredYearBlank", Step::StoredYear, Fault::Blank, "vuota" },
+        FailureCase { "StoredYearDropped", Step::StoredYear, Fault::Dropped, "" },
+        FailureCase { "StoredYearOversize", Step::StoredYear, Fault::Oversize, "supera 4 MB" },
+        FailureCase { "StoredYearWithoutTheStoredDraw", Step::StoredYear, Fault::StoredDrawNotListed, "non elenca" },
+        FailureCase { "NextYear500", Step::NextYear, Fault::Status500, "risponde 500" },
+        FailureCase { "NextYearBlank", Step::NextYear, Fault::Blank, "vuota" },
+        FailureCase { "NextYearDropped", Step::NextYear, Fault::Dropped, "" },
+        FailureCase { "NextYearOversize", Step::NextYear, Fault::Oversize, "supera 4 MB" },
+        FailureCase { "NewDraw500", Step::NewDraw, Fault::Status500, "risponde 500" },
+        FailureCase { "NewDraw404", Step::NewDraw, Fault::Status404, "risponde 404" },
+        FailureCase { "NewDrawBlank", Step::NewDraw, Fault::Blank, "vuota" },
+        FailureCase { "NewDrawDropped", Step::NewDraw, Fault::Dropped, "" },
+        FailureCase { "NewDrawOversize", Step::NewDraw, Fault::Oversize, "supera 4 MB" },
+        FailureCase { "NewDrawTimeOut", Step::NewDraw, Fault::TimeOut, "entro 30 secondi" },
+        FailureCase { "NewDrawNumberOutOfRange", Step::NewDraw, Fault::NumberOutOfRange, "95" },
+        FailureCase { "NewDrawMissingPrizeRow", Step::NewDraw, Fault::MissingPrizeRow, "4 punti" },
+        FailureCase { "NewDrawWriteFails", Step::NewDraw, Fault::WriteFails, "scrittura rifiutata" }),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// ---- A new archive, the program data ----------------------------------------------------------------
+
+TEST_F(SyncEngineTest, ANewArchiveIsFilledFromTheFirstYearWithoutReadingALastDraw)
+{
+    ASSERT_TRUE(useDraws(syncsite::fixtureDraws(170, QDate(2011, 1, 4), 5), 0));
+    ASSERT_EQ(draws.back().year, 2012) << "a new year inside the draws";
+    server.clearRequests();
+
+    const QStringList log = synchronise();
+    EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Aggiorno ultima estrazione - INI...")));
+
+    // No draw page before the first year's list; at a new year the old year's list, then the new one's.
+    QStringList wanted { syncsite::programDataPath() };
+    for (size_t i = 0; i < draws.size(); ++i) {
+        if (i > 0 && draws[i].year != draws[i - 1].year)
+            wanted << syncsite::yearPath(draws[i - 1].year);
+        wanted << syncsite::yearPath(draws[i].year) << syncsite::drawPath(draws[i].date);
+    }
+    wanted << syncsite::yearPath(draws.back().year) << syncsite::yearPath(draws.back().year + 1);
+    EXPECT_EQ(requestedPaths(), wanted);
+
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SyncEngineTest, ProgramDataStoresTheSitesAndAnnouncesOnlyANewerVersion)
+{
+    const QString newer = versionText(AppVersion::kBuild + 1);
+    const struct
+    {
+        QString version;
+        QStringList announced;
+    } cases[] = {
+        { newer, { newer } },
+        { versionText(AppVersion::kBuild), {} },
+        { QStringLiteral("2.5"), {} }, // 25
+        { QStringLiteral("nuova"), {} }, // no digits: 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version.toStdString());
+        // The second site with a day without its time and a date of another form.
+        QByteArray document = syncsite::programDataDocument(c.version, twoSites());
+        document = withKey(document, 2, QStringLiteral("TB01_DATAREG"), QJsonValue(QStringLiteral("2024-03-01")));
+        document = withKey(document, 2, QStringLiteral("TB01_DATAMOD"), QJsonValue(QStringLiteral("01/03/2024")));
+        serveProgramData(document);
+        const std::unique_ptr<SyncEngine> engine = newEngine();
+        QStringList announced;
+        int sitesChanged = 0;
+        QObject::connect(engine.get(), &SyncEngine::NewVersion, [&announced](const QString& v) { announced << v; });
+        QObject::connect(engine.get(), &SyncEngine::SitesChanged, [&sitesChanged] { ++sitesChanged; });
+        const QStringList log = runToEnd(*engine);
+        EXPECT_EQ(lastLine(log), "Fine aggiornamento.");
+        EXPECT_EQ(announced, c.announced);
+        EXPECT_EQ(sitesChanged, 1);
+    }
+
+    const RecordSetPtr rs = select(QStringLiteral(
+        "select * from TB01_GIOCAONLINE where TB01_CODICE in ('SITO_UNO', 'SITO_DUE') order by TB01_ID"));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->text(0, QStringLiteral("TB01_URL")), QStringLiteral("https://uno.example/gioca"));
+    EXPECT_EQ(rs->date(0, QStringLiteral("TB01_DATAREG")), QDateTime(QDate(2024, 1, 15), QTime(9, 30)));
+    EXPECT_EQ(rs->text(1, QStringLiteral("TB01_URL")), QStringLiteral("https://due.example/gioca"));
+    EXPECT_EQ(rs->int64(1, QStringLiteral("TB01_INITIALTABS_WIN")), 7);
+    EXPECT_EQ(rs->date(1, QStringLiteral("TB01_DATAREG")), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_TRUE(rs->isNull(1, QStringLiteral("TB01_DATAMOD")));
+}
+
+TEST_F(SyncEngineTest, FaultyProgramDataKeepsTheEntriesBeforeTheFaultAndEndsTheRun)
+{
+    const QString newer = versionText(AppVersion::kBuild + 1);
+    serveProgramData(withKey(syncsite::programDataDocument(newer, twoSites()), 2, QStringLiteral("TB01_URL"), {}));
+    server.clearRequests();
+    const std::unique_ptr<SyncEngine> engine = newEngine();
+    QStringList announced;
+    QObject::connect(engine.get(), &SyncEngine::NewVersion, [&announced](const QString& v) { announced << v; });
+
+    const QStringList log = runToEnd(*engine);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().startsWith(QStringLiteral("Aggiornamento interrotto (dati programma): "))
+                && log.last().contains(QStringLiteral("TB01_URL")))
+        << log.last().toStdString();
+    EXPECT_EQ(announced, QStringList { newer });
+    EXPECT_EQ(requestedPaths(), QStringList { syncsite::programDataPath() });
+    const RecordSetPtr rs = select(
+        QStringLiteral("select TB01_CODICE from TB01_GIOCAONLINE where TB01_CODICE in ('SITO_UNO', 'SITO_DUE')"));
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->text(0, QStringLiteral("TB01_CODICE")), QStringLiteral("SITO_UNO"));
+}
+
+// ---- Stop ----------------------------------------------------------------------------------------------
+
+class SyncStopTest : public SyncEngineTest, public ::testing::WithParamInterface<Step>
+{
+};
+
+TEST_P(SyncStopTest, TheStepUnderWayCompletesAndNothingFollows)
+{
+    const bool lastDraw = GetParam() == Step::LastDraw;
+    const QString page = pathOf(GetParam());
+    // The line logged before the step's request, its first line and its last.
+    const QString requested
+        = lastDraw ? QStringLiteral("Aggiorno dati programma - END.") : QStringLiteral("Sincronizzo estrazione n.");
+    const QString started = lastDraw ? QStringLiteral("Aggiorno ultima estrazione - INI...")
+                                     : QStringLiteral("Sincronizzo estrazione - INI...");
+    const QString ended = lastDraw ? QStringLiteral("Aggiorno ultima estrazione - END.")
+                                   : QStringLiteral("Sincronizzo estrazione - END.");
+    alterLastDrawPrizes();
+
+    // Stop() follows the step's first line at once. So that it also comes before the step's
+    // writes, they wait on a lock this test takes while the step's page is on its way (late).
+    server.setDelay(page, 500);
+    DbSQLite blocker;
+    blocker.setDatabaseFile(archive);
+    ASSERT_TRUE(blocker.Connect());
+    const std::unique_ptr<SyncEngine> engine = newEngine();
+    bool locked = false;
+    bool stopped = false;
+    QObject::connect(engine.get(), &SyncEngine::LogLine, [&](const QString& line) {
+        if (stopped)
+            return;
+        if (!locked && line.startsWith(requested)) {
+            locked = blocker.SQLExecute(QStringLiteral("begin immediate"));
+        } else if (line == started) {
+            engine->Stop();
+            stopped = true;
+            if (locked)
+                blocker.SQLExecute(QStringLiteral("commit"));
+        }
+    });
+
+    const QStringList log = runToEnd(*engine);
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(lastLine(log), ended.toStdString()) << log.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_EQ(server.requests().last().path.toStdString(), page.toStdString());
+    // The step's writes all made: the last draw's prizes read again, or the new draw whole and
+    // its position.
+    std::vector<syncsite::DrawFixture> content = stored;
+    if (!lastDraw)
+        content.push_back(fresh.front());
+    const QStringList diff = differencesFromReference(content);
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+
+    // The same engine starts again and completes the archive.
+    server.setDelay(page, 0);
+    const QStringList again = runToEnd(*engine);
+    EXPECT_EQ(lastLine(again), "Fine aggiornamento.");
+    EXPECT_TRUE(differencesFromReference().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps,
+                         SyncStopTest,
+                         ::testing::Values(Step::LastDraw, Step::NewDraw),
+                         [](const ::testing::TestParamInfo<Step>& info) {
+                             return std::string(info.param == Step::LastDraw ? "LastDraw" : "NewDraw");
+                         });
+
+// ---- A process killed while it writes ---------------------------------------------------------------
+
+TEST_F(SyncEngineTest, AProcessKilledWhileItSynchronisesLeavesOnlyWholeDraws)
+{
+    const QDate first(2023, 1, 3);
+    const int count = 300;
+    const quint32 seed = 5;
+    ASSERT_TRUE(useDraws(syncsite::fixtureDraws(count, first, seed), 2023));
+    const unsigned runSeed = std::random_device()();
+    SCOPED_TRACE(runSeed);
+    std::mt19937 random(runSeed);
+    const QString journal = archive + QStringLiteral("-journal");
+
+    // Rounds until three kills have come inside a draw's transaction (a journal left behind).
+    int insideTransaction = 0;
+    for (int round = 0; round < 12 && insideTransaction < 3; ++round) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(TIRVANA_SYNC_CHILD),
+                    { archive, QString::number(count), first.toString(Qt::ISODate), QString::number(seed) });
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray output;
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains("Sincronizzo estrazione - INI...") && child.state() == QProcess::Running
+               && clock.elapsed() < 30000) {
+            child.waitForReadyRead(100);
+            output += child.readAllStandardOutput();
+        }
+        if (!output.contains("Sincronizzo estrazione - INI...")) {
+            child.waitForFinished();
+            output += child.readAllStandardOutput();
+            ASSERT_TRUE(output.contains("Fine aggiornamento.")) << output.toStdString();
+            break;
+        }
+        const int wait = std::uniform_int_distribution<int>(0, 20)(random);
+        QThread::msleep(static_cast<unsigned long>(wait));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished());
+        if (QFileInfo(journal).size() > 0)
+            ++insideTransaction;
+
+        SCOPED_TRACE(QStringLiteral("round %1, killed %2 ms after a draw began").arg(round).arg(wait).toStdString());
+        const RecordSetPtr check = select(QStringLiteral("pragma integrity_check"));
+        ASSERT_TRUE(check && check->RecordCount() == 1);
+        EXPECT_EQ(check->value(0, 0).toString(), QStringLiteral("ok"));
+        const RecordSetPtr written
+            = select(QStringLiteral("select count(*) as N from ES01_ESTRAZIONI where ES01_ANNO > 2023"));
+        ASSERT_TRUE(written);
+        ASSERT_LE(written->int64(0, QStringLiteral("N")), static_cast<qint64>(fresh.size()));
+        std::vector<syncsite::DrawFixture> content = stored;
+        content.insert(content.end(), fresh.begin(), fresh.begin() + written->int64(0, QStringLiteral("N")));
+        const QStringList diff = differencesFromReference(content);
+        ASSERT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GT(insideTransaction, 0) << "no kill came inside a draw's transaction";
+
+    // This process's own site, serving the same draws, completes the archive.
     synchronise();
     const QStringList diff = differencesFromReference();
     EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();

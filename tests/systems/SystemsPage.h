@@ -38,6 +38,7 @@ public:
     CustTabButton* creaSistemaButton() const override { return tab; }
     void RefreshMontepremio() override { }
     void RefreshDicGiocaOnline() override { }
+    void RefreshStorico() override { }
     void RefreshSistemiSalvati(qint64 id) override
     {
         if (page)
