@@ -4,6 +4,7 @@
 #include "CustButton.h"
 #include "ListGrid.h"
 #include "Numbers90.h"
+#include "SeedDatabases.h"
 #include "TextField.h"
 #include "mDB.h"
 #include "userDB.h"
@@ -25,18 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char* name : { "Tirvana.s3db", "UserData.s3db" }) {
-            const QString to = dir.filePath(QString::fromLatin1(name));
-            ASSERT_TRUE(
-                QFile::copy(QStringLiteral(TIRVANA_RESOURCES_DIR "/IniFiles/") + QString::fromLatin1(name), to));
-            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
-        }
-        mDB::DB = std::make_unique<DbSQLite>();
-        mDB::DB->setDatabaseFile(dir.filePath(QStringLiteral("Tirvana.s3db")));
-        ASSERT_TRUE(mDB::DB->Connect());
-        userDB::uDB = std::make_unique<DbSQLite>();
-        userDB::uDB->setDatabaseFile(dir.filePath(QStringLiteral("UserData.s3db")));
-        ASSERT_TRUE(userDB::uDB->Connect());
+        ASSERT_TRUE(seeds::openSeedDatabases(dir));
         ASSERT_TRUE(mDB::DB->SQLExecute(QStringLiteral(
             "delete from ST03_NUMBERS;"
             "with recursive n(v) as (select 1 union all select v + 1 from n where v < 90) "

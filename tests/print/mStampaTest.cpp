@@ -3,6 +3,7 @@
 #include "GuiFakes.h"
 #include "Pictures.h"
 #include "PrintLayout.h"
+#include "SeedDatabases.h"
 #include "userDB.h"
 
 #include <QFile>
@@ -46,9 +47,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        const QString to = dir.filePath(QStringLiteral("UserData.s3db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TIRVANA_RESOURCES_DIR "/IniFiles/UserData.s3db"), to));
-        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+        const QString to = seeds::copySeed(dir, "UserData.s3db");
+        ASSERT_FALSE(to.isEmpty());
         userDB::uDB = std::make_unique<DbSQLite>();
         userDB::uDB->setDatabaseFile(to);
         ASSERT_TRUE(userDB::uDB->Connect());

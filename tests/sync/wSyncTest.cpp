@@ -7,6 +7,7 @@
 #include "ModalDialog.h"
 #include "RecordSet.h"
 #include "Schema.h"
+#include "SeedDatabases.h"
 #include "SyncEngine.h"
 #include "SyncSitePages.h"
 #include "SyntheticArchive.h"
@@ -58,9 +59,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         archive = dir.filePath(QStringLiteral("Tirvana.s3db"));
         ASSERT_TRUE(schema::createDrawDatabase(archive));
-        const QString user = dir.filePath(QStringLiteral("UserData.s3db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TIRVANA_RESOURCES_DIR "/IniFiles/UserData.s3db"), user));
-        QFile::setPermissions(user, QFile::permissions(user) | QFileDevice::WriteOwner);
+        const QString user = seeds::copySeed(dir, "UserData.s3db");
+        ASSERT_FALSE(user.isEmpty());
         draws = syncsite::fixtureDraws(160, QDate(2023, 1, 3), 5);
         std::vector<syncsite::DrawFixture> stored;
         for (const syncsite::DrawFixture& d : draws) {

@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "MainWindowLinks.h"
 #include "ModalDialog.h"
+#include "SeedDatabases.h"
 #include "TextField.h"
 #include "contCreaSistema.h"
 #include "contSistemiSalvati.h"
@@ -60,18 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char* name : { "Tirvana.s3db", "UserData.s3db" }) {
-            const QString to = dir.filePath(QString::fromLatin1(name));
-            ASSERT_TRUE(
-                QFile::copy(QStringLiteral(TIRVANA_RESOURCES_DIR "/IniFiles/") + QString::fromLatin1(name), to));
-            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
-        }
-        mDB::DB = std::make_unique<DbSQLite>();
-        mDB::DB->setDatabaseFile(dir.filePath(QStringLiteral("Tirvana.s3db")));
-        ASSERT_TRUE(mDB::DB->Connect());
-        userDB::uDB = std::make_unique<DbSQLite>();
-        userDB::uDB->setDatabaseFile(dir.filePath(QStringLiteral("UserData.s3db")));
-        ASSERT_TRUE(userDB::uDB->Connect());
+        ASSERT_TRUE(seeds::openSeedDatabases(dir));
         prepare();
         openPage();
     }
