@@ -2,7 +2,7 @@
 // and loading it into the builder; beside them a per-cell item grid of 60,000 rows for comparison.
 
 #include "CustButton.h"
-#include "MainWindowLinks.h"
+#include "NullWindowLinks.h"
 #include "Schema.h"
 #include "contCreaSistema.h"
 #include "contSistemiSalvati.h"
@@ -21,22 +21,12 @@ namespace {
 constexpr int kColumns = 600000;
 
 /// The main window as far as the two pages need it.
-class BenchLinks final : public MainWindowLinks
+class BenchLinks final : public NullWindowLinks
 {
 public:
-    QWidget* windowWidget() override { return nullptr; }
-    QColor mainColour() const override { return QColor(0x4E, 0x9F, 0x43); }
-    contStorico* storico() const override { return nullptr; }
     contCreaSistema* creaSistema() const override { return builder; }
     contSistemiSalvati* sistemiSalvati() const override { return page; }
-    contAlgoritmi* algoritmi() const override { return nullptr; }
-    contImpStampante* impStampante() const override { return nullptr; }
     CustTabButton* creaSistemaButton() const override { return tab; }
-    void RefreshMontepremio() override { }
-    void RefreshDicGiocaOnline() override { }
-    void RefreshStorico() override { }
-    void RefreshSistemiSalvati(qint64) override { }
-    void VisualizzaPopupNuovaVersione(const QString&) override { }
 
     contCreaSistema* builder = nullptr;
     contSistemiSalvati* page = nullptr;

@@ -2,8 +2,8 @@
 
 #include "CustButton.h"
 #include "Fakes.h"
-#include "MainWindowLinks.h"
 #include "ModalDialog.h"
+#include "NullWindowLinks.h"
 #include "contCreaSistema.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@
 
 /// The main window as far as the page needs it: something to be attached to, and the window the
 /// page's dialogs show within (none unless a test gives one).
-class NoWindow final : public MainWindowLinks
+class NoWindow final : public NullWindowLinks
 {
 public:
     NoWindow() = default;
@@ -27,18 +27,7 @@ public:
         : m_window(window)
     { }
     QWidget* windowWidget() override { return m_window; }
-    QColor mainColour() const override { return QColor(0x4E, 0x9F, 0x43); }
-    contStorico* storico() const override { return nullptr; }
-    contCreaSistema* creaSistema() const override { return nullptr; }
-    contSistemiSalvati* sistemiSalvati() const override { return nullptr; }
-    contAlgoritmi* algoritmi() const override { return nullptr; }
-    contImpStampante* impStampante() const override { return nullptr; }
-    CustTabButton* creaSistemaButton() const override { return nullptr; }
-    void RefreshMontepremio() override { }
     void RefreshSistemiSalvati(qint64 id) override { refreshedSystems.push_back(id); }
-    void RefreshDicGiocaOnline() override { }
-    void RefreshStorico() override { }
-    void VisualizzaPopupNuovaVersione(const QString&) override { }
 
     /// The identifiers the saved-systems list was asked to select, in order.
     std::vector<qint64> refreshedSystems;

@@ -3,8 +3,8 @@
 #include "Fakes.h"
 #include "ListGrid.h"
 #include "LocalHttpServer.h"
-#include "MainWindowLinks.h"
 #include "ModalDialog.h"
+#include "NullWindowLinks.h"
 #include "RecordSet.h"
 #include "Schema.h"
 #include "SeedDatabases.h"
@@ -26,20 +26,12 @@
 namespace {
 
 /// The main window as the synchronisation window reaches it: what it was asked to refresh.
-class SyncLinks final : public MainWindowLinks
+class SyncLinks final : public NullWindowLinks
 {
 public:
-    QWidget* windowWidget() override { return nullptr; }
     QColor mainColour() const override { return QColor(0x12, 0x34, 0x56); }
-    contStorico* storico() const override { return nullptr; }
-    contCreaSistema* creaSistema() const override { return nullptr; }
-    contSistemiSalvati* sistemiSalvati() const override { return nullptr; }
-    contAlgoritmi* algoritmi() const override { return nullptr; }
-    contImpStampante* impStampante() const override { return nullptr; }
-    CustTabButton* creaSistemaButton() const override { return nullptr; }
     void RefreshMontepremio() override { ++banners; }
     void RefreshDicGiocaOnline() override { ++sites; }
-    void RefreshSistemiSalvati(qint64) override { }
     void RefreshStorico() override { ++archiveRefreshes; }
     void VisualizzaPopupNuovaVersione(const QString& version) override { versions << version; }
 

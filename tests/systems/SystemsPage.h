@@ -2,8 +2,8 @@
 
 #include "CustButton.h"
 #include "Fakes.h"
-#include "MainWindowLinks.h"
 #include "ModalDialog.h"
+#include "NullWindowLinks.h"
 #include "SeedDatabases.h"
 #include "TextField.h"
 #include "contCreaSistema.h"
@@ -26,26 +26,18 @@
 
 /// The main window as far as the saved-systems page needs it: the builder page (when a test makes
 /// one), the builder's tab button, and the list refreshes asked of it.
-class PageLinks final : public MainWindowLinks
+class PageLinks final : public NullWindowLinks
 {
 public:
     QWidget* windowWidget() override { return window; }
-    QColor mainColour() const override { return QColor(0x4E, 0x9F, 0x43); }
-    contStorico* storico() const override { return nullptr; }
     contCreaSistema* creaSistema() const override { return builder; }
     contSistemiSalvati* sistemiSalvati() const override { return page; }
-    contAlgoritmi* algoritmi() const override { return nullptr; }
-    contImpStampante* impStampante() const override { return nullptr; }
     CustTabButton* creaSistemaButton() const override { return tab; }
-    void RefreshMontepremio() override { }
-    void RefreshDicGiocaOnline() override { }
-    void RefreshStorico() override { }
     void RefreshSistemiSalvati(qint64 id) override
     {
         if (page)
             page->RefreshData(id);
     }
-    void VisualizzaPopupNuovaVersione(const QString&) override { }
 
     QWidget* window = nullptr;
     contCreaSistema* builder = nullptr;
