@@ -76,7 +76,7 @@ RecordSetPtr GetRs_MediaSomme()
         << QStringLiteral("Select cast('Max' as char(20)) as TIPO, ST01_SOMMA_MAX as VALORE")
         << QStringLiteral("from ST01_TOTAL_STATS") << QStringLiteral("union")
         << QStringLiteral("Select cast('Media' as char(20)) as TIPO, ST01_SOMMA_MED as VALORE")
-        << QStringLiteral("from ST01_TOTAL_STATS");
+        << QStringLiteral("from ST01_TOTAL_STATS") << QStringLiteral("order by TIPO");
     return detail::runReader(sql);
 }
 
@@ -93,6 +93,7 @@ RecordSetPtr GetRs_PariDispari()
     parity(QStringLiteral("select"), QStringLiteral("Pari"), QStringLiteral("= 0"));
     sql << QStringLiteral("union");
     parity(QStringLiteral("Select"), QStringLiteral("Dispari"), QStringLiteral("<> 0"));
+    sql << QStringLiteral("order by tipo");
     return detail::runReader(sql, QStringLiteral("GetRs_PariDispari(): "));
 }
 
@@ -104,7 +105,8 @@ RecordSetPtr GetRs_Distanze()
         << QStringLiteral("union") << QStringLiteral("Select cast('Max' as char(20)) as TIPO")
         << QStringLiteral(", Round(avg(ST01_DIST_MAX_MED),0) As VALORE") << QStringLiteral("from ST01_TOTAL_STATS")
         << QStringLiteral("union") << QStringLiteral("Select cast('Media' as char(20)) as TIPO")
-        << QStringLiteral(", Round(avg(ST01_DIST_MED),0) As VALORE") << QStringLiteral("from ST01_TOTAL_STATS");
+        << QStringLiteral(", Round(avg(ST01_DIST_MED),0) As VALORE") << QStringLiteral("from ST01_TOTAL_STATS")
+        << QStringLiteral("order by TIPO");
     return detail::runReader(sql);
 }
 

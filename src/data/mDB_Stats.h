@@ -51,11 +51,11 @@ RecordSetPtr GetRs_Gruppi30Tot();
 RecordSetPtr GetRs_Gruppi45();
 RecordSetPtr GetRs_Gruppi45Tot();
 
-/// Rows TIPO "Max", "Media", "Min." with VALORE: smallest, largest and average draw sum.
+/// Rows TIPO "Max", "Media", "Min.", in that order, with VALORE: largest, average and smallest draw sum.
 RecordSetPtr GetRs_MediaSomme();
-/// Rows tipo "Dispari", "Pari" with VALORE: average count of odd and even numbers per draw.
+/// Rows tipo "Dispari", "Pari", in that order, with VALORE: average count of odd and even numbers per draw.
 RecordSetPtr GetRs_PariDispari();
-/// Rows TIPO "Max", "Media", "Min." with VALORE: average largest, middle and smallest distance.
+/// Rows TIPO "Max", "Media", "Min.", in that order, with VALORE: average largest, middle and smallest distance.
 RecordSetPtr GetRs_Distanze();
 
 /// One row MEDIA_QUOTA_2 .. MEDIA_QUOTA_5P: average non-zero prize per winner of each tier.

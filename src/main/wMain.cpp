@@ -214,6 +214,7 @@ void wMain::Event_Open()
         const QString folder = app->cStart->pathAppIni();
         startup::OpenDrawDatabase(folder, problems, lockWait);
         RefreshMontepremio();
+        cntStorico->RefreshData();
         startup::OpenUserDatabase(folder, app->cStart->pathContIni(), problems, lockWait);
         cntSistSalvati->RefreshData(0);
     } else {

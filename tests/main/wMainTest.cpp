@@ -5,12 +5,16 @@
 #include "MainWindowFixture.h"
 #include "Numbers90.h"
 #include "ProgramUrls.h"
+#include "SyntheticArchive.h"
+#include "TextField.h"
 #include "WorkerJob.h"
 #include "contCreaSistema.h"
 #include "contSistemiSalvati.h"
+#include "contStorico.h"
 #include "wInfo.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -275,7 +279,53 @@ protected:
     }
 };
 
+/// The seed archive with a few draws of this year, the last one with the Jolly 88.
+class MainWindowWithDrawsTest : public MainWindowTest
+{
+protected:
+    void prepare() override
+    {
+        DbSQLite db;
+        db.setDatabaseFile(folder + QStringLiteral("Tirvana.s3db"));
+        ASSERT_TRUE(db.Connect());
+        const int year = QDate::currentDate().year();
+        std::vector<synthetic::Draw> draws;
+        for (int k = 1; k <= 4; ++k)
+            draws.push_back(
+                synthetic::draw(year, k, QDate(year, 1, 2 * k), { k, k + 10, k + 20, k + 30, k + 40, k + 50 }));
+        draws.back().jolly = 88;
+        ASSERT_TRUE(synthetic::writeArchive(db, draws));
+        db.Close();
+    }
+};
+
 } // namespace
+
+TEST_F(MainWindowTest, AnEmptyArchiveShowsTheArchivePagesHeadingsOnly)
+{
+    const contStorico* page = window->cntStorico;
+    EXPECT_EQ(page->ParentWindow, window);
+    EXPECT_EQ(page->grdEstrazioni->RowCount(), 0);
+    EXPECT_EQ(page->grdEstrazioni->SelectedRow(), -1);
+    EXPECT_EQ(page->grdEstrazioni->model()->headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("S.Star"));
+    for (const ListGrid* grid : { page->grdRitardatari, page->grdSomma, page->grdGruppi15 })
+        EXPECT_EQ(grid->RowCount(), 0) << grid->objectName().toStdString();
+}
+
+TEST_F(MainWindowWithDrawsTest, StartUpFillsTheArchivePageAndTakesTheNewestDraw)
+{
+    const contStorico* page = window->cntStorico;
+    ASSERT_EQ(page->grdEstrazioni->RowCount(), 4);
+    EXPECT_EQ(page->grdEstrazioni->SelectedRow(), 0);
+    EXPECT_EQ(page->grdEstrazioni->Cell(0, 7), QStringLiteral("88"));
+    EXPECT_EQ(page->grdRitardatari->RowCount(), 24);
+    EXPECT_EQ(page->grdGruppi45Tot->RowCount(), 1);
+    // The saved-systems page holds the newest draw, found among this year's contests.
+    EXPECT_EQ(window->cntSistSalvati->cboAnno->currentText(), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(window->cntSistSalvati->cboConcorso->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(window->cntSistSalvati->txtNumJ->text(), QStringLiteral("88"));
+}
 
 TEST_F(MainWindowWithSystemTest, StartUpListsTheSavedSystemsAndTheLoadShowsTheBuilder)
 {
