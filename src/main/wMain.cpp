@@ -217,6 +217,8 @@ void wMain::Event_Open()
         cntStorico->RefreshData();
         startup::OpenUserDatabase(folder, app->cStart->pathContIni(), problems, lockWait);
         cntSistSalvati->RefreshData(0);
+        // Also replaces the builder's algorithm pop-up with the saved algorithms.
+        cntAlgoritmi->RefreshData();
     } else {
         TIRVANA_LOG(QStringLiteral("wMain.Open - cartella dei dati non disponibile"));
     }
