@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <vector>
+
 class QWidget;
 class contCreaSistema;
 class contStorico;
@@ -9,6 +11,7 @@ class contSistemiSalvati;
 class contAlgoritmi;
 class contImpStampante;
 class CustTabButton;
+struct ClsColonna;
 
 /// What the pages and windows reach of the main window through their ParentWindow.
 class MainWindowLinks
@@ -31,4 +34,11 @@ public:
     virtual void RefreshStorico() = 0;
     virtual void RefreshDicGiocaOnline() = 0;
     virtual void VisualizzaPopupNuovaVersione(const QString& version) = 0;
+    /// Shows the columns in the on-line play window (made when none is open) with the page's
+    /// divider and row colours, and brings the window to the front.
+    virtual void GiocaOnline(const std::vector<ClsColonna>& columns,
+                             const QColor& divider,
+                             const QColor& rowBack,
+                             const QColor& rowBackAlt)
+        = 0;
 };

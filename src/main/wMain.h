@@ -67,6 +67,11 @@ public:
     void RefreshStorico() override;
     /// Shows the desktop notice of a newer program version (text "2.48" and the like).
     void VisualizzaPopupNuovaVersione(const QString& version) override;
+    /// Opens the on-line play window over the per-user folder's web data.
+    void GiocaOnline(const std::vector<ClsColonna>& columns,
+                     const QColor& divider,
+                     const QColor& rowBack,
+                     const QColor& rowBackAlt) override;
     /// Shows a desktop notification of a title and two lines.
     void ShowMessagePopup(const QString& title, const QString& line1, const QString& line2);
 

@@ -1,4 +1,4 @@
-// The betting-site dictionary and the new-version notification.
+// The betting-site dictionary, the on-line play window and the new-version notification.
 
 #include "wMain.h"
 
@@ -9,6 +9,7 @@
 #include "Seams.h"
 #include "WinUserNotificationCenter.h"
 #include "mDB.h"
+#include "wGiocaOnline.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +21,16 @@ void wMain::RefreshDicGiocaOnline()
     app->dicGiocaOnline = {};
     for (auto& site : mDB::GetClass_TB01())
         app->dicGiocaOnline.insert(site->TB01_CODICE, site);
+}
+
+void wMain::GiocaOnline(const std::vector<ClsColonna>& columns,
+                        const QColor& divider,
+                        const QColor& rowBack,
+                        const QColor& rowBackAlt)
+{
+    const App* app = App::instance();
+    const QString folder = app && app->cStart ? app->cStart->pathAppIni() + QStringLiteral("GiocaOnline") : QString();
+    wGiocaOnline::ShowColumns(folder, columns, divider, rowBack, rowBackAlt);
 }
 
 void wMain::VisualizzaPopupNuovaVersione(const QString& version)

@@ -228,6 +228,7 @@ void contSistemiSalvati::buildForm()
     connect(cmdRinominaSistema, &CustButton::Action, this, &contSistemiSalvati::RinominaSistema);
     connect(cmdStampaSistema, &CustButton::Action, this, &contSistemiSalvati::cmdStampaSistema_Action);
     connect(cmdStampaProspetto, &CustButton::Action, this, &contSistemiSalvati::cmdStampaProspetto_Action);
+    connect(cmdGiocaOnline, &CustButton::Action, this, &contSistemiSalvati::cmdGiocaOnline_Action);
     // A choice of the player; a selection made in code calls the handlers itself.
     connect(cboConcorso, &QComboBox::activated, this, &contSistemiSalvati::selectContest);
     connect(cboAnno, &QComboBox::activated, this, &contSistemiSalvati::selectYear);
@@ -290,10 +291,8 @@ void contSistemiSalvati::Event_Open()
 void contSistemiSalvati::enableCommands(bool enabled)
 {
     for (CustButton* button : { cmdCaricaSistema, cmdEliminaSistema, cmdRinominaSistema, cmdVerificaSistema,
-                                cmdEsportaCSV, cmdStampaProspetto, cmdStampaSistema })
+                                cmdEsportaCSV, cmdGiocaOnline, cmdStampaProspetto, cmdStampaSistema })
         button->setEnabled(enabled);
-    // On-line play is not part of the program yet: its button stays off.
-    cmdGiocaOnline->setEnabled(false);
 }
 
 void contSistemiSalvati::resizeEvent(QResizeEvent* event)

@@ -155,6 +155,8 @@ private:
     void cmdStampaSistema_Action();
     /// Prints the selected system's A4 report, its header in the main window's colour.
     void cmdStampaProspetto_Action();
+    /// Shows the selected system's columns in the on-line play window.
+    void cmdGiocaOnline_Action();
     void cboAnno_Open();
     void cboAnno_Change();
     void cboConcorso_Change();

@@ -1,4 +1,4 @@
-// The commands on the selected system: delete, rename and the CSV export.
+// The commands on the selected system: delete, rename, the CSV export, the prints and on-line play.
 
 #include "contSistemiSalvati.h"
 
@@ -108,4 +108,10 @@ void contSistemiSalvati::cmdStampaProspetto_Action()
     mStampa::VirtualRidotte = &m_ridotte;
     mStampa::wVirtualPrint = ParentWindow ? ParentWindow->windowWidget() : nullptr;
     mStampa::StampaProspettoSuA4(system, ParentWindow ? ParentWindow->mainColour() : QColor(0x4E, 0x9F, 0x43));
+}
+
+void contSistemiSalvati::cmdGiocaOnline_Action()
+{
+    if (ParentWindow)
+        ParentWindow->GiocaOnline(m_ridotte, ColorCellDivider, ColorRowBack, ColorRowBackAlt);
 }

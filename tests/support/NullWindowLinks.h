@@ -20,4 +20,5 @@ public:
     void RefreshStorico() override { }
     void RefreshDicGiocaOnline() override { }
     void VisualizzaPopupNuovaVersione(const QString&) override { }
+    void GiocaOnline(const std::vector<ClsColonna>&, const QColor&, const QColor&, const QColor&) override { }
 };

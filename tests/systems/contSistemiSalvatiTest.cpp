@@ -91,19 +91,16 @@ QByteArray fileBytes(const QString& path)
 class SavedSystemsPageTest : public SystemsPageTest
 {
 protected:
-    /// The commands on a selected system, and the one that stays off whatever is selected.
+    /// The commands on a selected system.
     std::vector<CustButton*> commands() const
     {
-        return { page->cmdCaricaSistema, page->cmdEliminaSistema,  page->cmdRinominaSistema, page->cmdVerificaSistema,
-                 page->cmdEsportaCSV,    page->cmdStampaProspetto, page->cmdStampaSistema };
+        return { page->cmdCaricaSistema, page->cmdEliminaSistema, page->cmdRinominaSistema, page->cmdVerificaSistema,
+                 page->cmdEsportaCSV,    page->cmdGiocaOnline,    page->cmdStampaProspetto, page->cmdStampaSistema };
     }
-    std::vector<CustButton*> neverOn() const { return { page->cmdGiocaOnline }; }
     void expectCommands(bool enabled) const
     {
         for (CustButton* b : commands())
             EXPECT_EQ(b->isEnabled(), enabled) << b->objectName().toStdString();
-        for (CustButton* b : neverOn())
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
     qint64 selectedId() const { return page->selectedSystem().value(QStringLiteral("SS01_ID")).toLongLong(); }
     QStringList fields() const
