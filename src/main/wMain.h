@@ -91,6 +91,23 @@ public slots:
     bool _mnuGuidaGiocaOnLine_Action();
     bool _mnuGuidaSettingStampante_Action();
     bool _mnuGuidaStatistiche_Action();
+    /// Shows the delay-forecast window modally; returns once it has closed.
+    bool _mnuStatsPronNumRit_Action();
+    /// Shows the spy and likeable numbers window modally; returns once it has closed.
+    bool _mnuStatsPronNumSpia_Action();
+    /// Shows the pair-frequency window modally; returns once it has closed.
+    bool _mnuStatsFreqAmbi_Action();
+    /// Shows the triple-frequency window modally; returns once it has closed.
+    bool _mnuStatsFreqTerni_Action();
+    /// Shows the twin-frequency window modally; returns once it has closed.
+    bool _mnuStatsFreqGemelli_Action();
+    /// Show the chart and table windows modally; each returns once its window has closed.
+    bool _mnuStatsAndamentoNumeri_Action();
+    bool _mnuStatsNumeriInUscitaRit_Action();
+    bool _mnuStatsFirmaGrafica_Action();
+    bool _mnuStatsCronomiaFreq_Action();
+    bool _mnuStatsCronomiaRit_Action();
+    bool _mnuStatsMediaVincite_Action();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,16 @@
 #include "ProgramUrls.h"
 #include "Seams.h"
 #include "wInfo.h"
+#include "wStatsAndamentoNumeri.h"
+#include "wStatsAndamentoRitardi.h"
+#include "wStatsCronomia.h"
+#include "wStatsFirmaGrafica.h"
+#include "wStatsFreqAmbi.h"
+#include "wStatsFreqGemelli.h"
+#include "wStatsFreqTerni.h"
+#include "wStatsImpMediVinc.h"
+#include "wStatsPronNumRit.h"
+#include "wStatsPronNumSpia.h"
 
 #include <QAction>
 
@@ -22,21 +32,21 @@ void wMain::AddMenuHandlers()
         { "mnuGuidaVerificaSistema", &wMain::_mnuGuidaVerificaSistema_Action },
         { "mnuGuidaGiocaOnLine", &wMain::_mnuGuidaGiocaOnLine_Action },
         { "mnuGuidaStatistiche", &wMain::_mnuGuidaStatistiche_Action },
+        { "mnuStatsPronNumRit", &wMain::_mnuStatsPronNumRit_Action },
+        { "mnuStatsPronNumSpia", &wMain::_mnuStatsPronNumSpia_Action },
+        { "mnuStatsFreqAmbi", &wMain::_mnuStatsFreqAmbi_Action },
+        { "mnuStatsFreqTerni", &wMain::_mnuStatsFreqTerni_Action },
+        { "mnuStatsFreqGemelli", &wMain::_mnuStatsFreqGemelli_Action },
+        { "mnuStatsAndamentoNumeri", &wMain::_mnuStatsAndamentoNumeri_Action },
+        { "mnuStatsNumeriInUscitaRit", &wMain::_mnuStatsNumeriInUscitaRit_Action },
+        { "mnuStatsFirmaGrafica", &wMain::_mnuStatsFirmaGrafica_Action },
+        { "mnuStatsCronomiaFreq", &wMain::_mnuStatsCronomiaFreq_Action },
+        { "mnuStatsCronomiaRit", &wMain::_mnuStatsCronomiaRit_Action },
+        { "mnuStatsMediaVincite", &wMain::_mnuStatsMediaVincite_Action },
     };
     for (const auto& [name, handler] : handlers) {
         if (QAction* action = bar->item(QString::fromLatin1(name)))
             connect(action, &QAction::triggered, this, handler);
-    }
-    // The statistics windows are not part of the program yet: their items stay in the bar,
-    // disabled, so that none of them silently does nothing.
-    const char* const pending[] = {
-        "mnuStatsFreqAmbi",    "mnuStatsFreqTerni",       "mnuStatsFreqGemelli",       "mnuStatsCronomiaFreq",
-        "mnuStatsCronomiaRit", "mnuStatsAndamentoNumeri", "mnuStatsNumeriInUscitaRit", "mnuStatsPronNumRit",
-        "mnuStatsPronNumSpia", "mnuStatsFirmaGrafica",    "mnuStatsMediaVincite",
-    };
-    for (const char* name : pending) {
-        if (QAction* action = bar->item(QString::fromLatin1(name)))
-            action->setEnabled(false);
     }
 }
 
@@ -49,6 +59,94 @@ bool wMain::openGuide(const QString& path)
 bool wMain::_mnuInfoSu_Action()
 {
     wInfo::instance()->exec();
+    return true;
+}
+
+bool wMain::_mnuStatsPronNumRit_Action()
+{
+    wStatsPronNumRit window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsPronNumSpia_Action()
+{
+    wStatsPronNumSpia window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsFreqAmbi_Action()
+{
+    wStatsFreqAmbi window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsFreqTerni_Action()
+{
+    wStatsFreqTerni window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsFreqGemelli_Action()
+{
+    wStatsFreqGemelli window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsAndamentoNumeri_Action()
+{
+    wStatsAndamentoNumeri window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsNumeriInUscitaRit_Action()
+{
+    wStatsAndamentoRitardi window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsFirmaGrafica_Action()
+{
+    wStatsFirmaGrafica window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsCronomiaFreq_Action()
+{
+    wStatsCronomiaFreq window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsCronomiaRit_Action()
+{
+    wStatsCronomiaRit window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
+    return true;
+}
+
+bool wMain::_mnuStatsMediaVincite_Action()
+{
+    wStatsImpMediVinc window(this);
+    window.ParentWindow = this;
+    window.ShowModal();
     return true;
 }
 

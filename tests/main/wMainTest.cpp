@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, HelpAndStatisticsItems)
     EXPECT_EQ(
         fakes::urlOpener().urls(),
         (QStringList { QStringLiteral(TIRVANA_WEBSITE_URL "/come-iniziare/"), QStringLiteral(TIRVANA_WEBSITE_URL) }));
-    EXPECT_FALSE(bar->item(QStringLiteral("mnuStatsFreqAmbi"))->isEnabled());
+    EXPECT_TRUE(bar->item(QStringLiteral("mnuStatsFreqAmbi"))->isEnabled());
     EXPECT_TRUE(bar->item(QStringLiteral("mnuInfoSu"))->isEnabled());
 }
 
