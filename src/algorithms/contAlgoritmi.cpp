@@ -190,10 +190,8 @@ void contAlgoritmi::buildForm()
 
 void contAlgoritmi::buildTabOrder()
 {
-    QWidget* const order[]
-        = { grdAlgoritmi, grdRegole, cboComando, cboTipologia, txtDal, txtAl, txtNome, txtDescrizione };
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::chainTabOrder(
+        { grdAlgoritmi, grdRegole, cboComando, cboTipologia, txtDal, txtAl, txtNome, txtDescrizione });
 }
 
 QLabel* contAlgoritmi::lbl(qint64 index) const

@@ -158,11 +158,8 @@ void contStorico::buildForm()
     connect(grdEstrazioni, &ListGrid::SelectionChanged, this, &contStorico::grdEstrazioni_Change);
 
     // Keyboard order: the grids in the order of the form.
-    QWidget* const order[]
-        = { grdEstrazioni,  grdRitardatari, grdFrequenti,   grdGruppi15, grdGruppi30,    grdGruppi45,
-            grdGruppi15Tot, grdGruppi30Tot, grdGruppi45Tot, grdSomma,    grdPariDispari, grdDistanze };
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::chainTabOrder({ grdEstrazioni, grdRitardatari, grdFrequenti, grdGruppi15, grdGruppi30, grdGruppi45,
+                              grdGruppi15Tot, grdGruppi30Tot, grdGruppi45Tot, grdSomma, grdPariDispari, grdDistanze });
 }
 
 // ---- Painting ---------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "BuilderLayout.h"
 #include "Canvas.h"
+#include "ControlsCommon.h"
 #include "CustButton.h"
 #include "FormAnchors.h"
 #include "ListGrid.h"
@@ -59,7 +60,7 @@ void contCreaSistema::resizeEvent(QResizeEvent* event)
 
 void contCreaSistema::buildTabOrder()
 {
-    const QList<QWidget*> order = {
+    controls::chainTabOrder({
         oNumeri,         cboRitardatari,  txtRitardatari,  cboFrequenti,    txtFrequenti,    cboEstrazioni,
         txtEstrazioni,   cboAlgoritmi,    txtSommaMin,     txtSommaMax,     sldDistanzaMin,  sldDistanzaMax,
         txtFissa2,       txtFissa1,       txtGemelliMin,   txtGemelliMax,   txtGrp46_90_Min, txtGrp46_90_Max,
@@ -67,7 +68,5 @@ void contCreaSistema::buildTabOrder()
         txtGrp01_30_Min, txtGrp01_30_Max, txtGrp76_90_Max, txtGrp76_90_Min, txtGrp61_75_Max, txtGrp61_75_Min,
         txtGrp46_60_Max, txtGrp46_60_Min, txtGrp31_45_Max, txtGrp31_45_Min, txtGrp16_30_Max, txtGrp16_30_Min,
         txtGrp01_15_Max, txtGrp01_15_Min, cboRiduzione,    grdSistema,
-    };
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    });
 }

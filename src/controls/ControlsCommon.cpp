@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 
 namespace controls {
 
@@ -38,6 +39,16 @@ void strokeRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double ar
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), arcWidth / 2.0, arcHeight / 2.0);
     p.restore();
+}
+
+void chainTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 } // namespace controls

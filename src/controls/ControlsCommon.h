@@ -5,7 +5,10 @@
 #include <QFont>
 #include <QString>
 
+#include <initializer_list>
+
 class QPainter;
+class QWidget;
 
 /// Helpers shared by the self-painted controls.
 namespace controls {
@@ -26,5 +29,8 @@ TextBox measure(const QFont& font, const QString& text, int wrapWidth);
 /// corner, as the arcs of a round rectangle are given).
 void fillRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double arcHeight, const QColor& colour);
 void strokeRoundRect(QPainter& p, const QRectF& rect, double arcWidth, double arcHeight, const QColor& colour);
+
+/// Makes Tab go from each widget to the next, in the given order.
+void chainTabOrder(std::initializer_list<QWidget*> order);
 
 } // namespace controls

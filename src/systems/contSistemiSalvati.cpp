@@ -237,10 +237,8 @@ void contSistemiSalvati::buildForm()
 
 void contSistemiSalvati::buildTabOrder()
 {
-    QWidget* const order[] = { grdSistemi, grdColonne, txtNum1,  txtNum2,   txtNum3, txtNum4,     txtNum5,
-                               txtNum6,    txtNumJ,    txtNumSS, lstNumeri, grdRis,  cboConcorso, cboAnno };
-    for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    controls::chainTabOrder({ grdSistemi, grdColonne, txtNum1, txtNum2, txtNum3, txtNum4, txtNum5, txtNum6, txtNumJ,
+                              txtNumSS, lstNumeri, grdRis, cboConcorso, cboAnno });
 }
 
 QLabel* contSistemiSalvati::lbl(qint64 index) const
