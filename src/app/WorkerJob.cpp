@@ -1,6 +1,9 @@
 #include "WorkerJob.h"
 
+#include "DebugLog.h"
+
 #include <algorithm>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -41,12 +44,36 @@ bool WorkerJob::start(Body body)
     m_progress.store(0, std::memory_order_relaxed);
     m_stop.store(false, std::memory_order_relaxed);
     m_finished.store(false, std::memory_order_relaxed);
+    m_failed.store(false, std::memory_order_relaxed);
     m_thread = std::thread([this, body = std::move(body)] {
-        body(*this);
+        try {
+            body(*this);
+        } catch (...) {
+            m_failed.store(true, std::memory_order_relaxed);
+            logFailure(std::current_exception());
+        }
         // Stored last: a reader that sees it also sees everything the body wrote.
         m_finished.store(true, std::memory_order_release);
     });
     return true;
+}
+
+void WorkerJob::logFailure(std::exception_ptr failure) noexcept
+{
+    // The failure may be the lack of memory itself: a line that cannot be written is left out.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        try {
+            TIRVANA_LOG(QStringLiteral("WorkerJob - ") + QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+        }
+    } catch (...) {
+        try {
+            TIRVANA_LOG(QStringLiteral("WorkerJob - failed"));
+        } catch (...) {
+        }
+    }
 }
 
 void WorkerJob::requestStop()

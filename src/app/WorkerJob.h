@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <thread>
 
@@ -16,6 +17,10 @@
 /// Every live job is known to the program: stopAndJoinAll() stops and joins them all, so that
 /// the main window can close the database connections knowing no worker still runs. The
 /// destructor stops and joins the job; a thread is never terminated.
+///
+/// An exception that escapes the body (running out of memory, say) ends the run: it is logged,
+/// failed() turns true and the job finishes as if the body had returned, so the owner can free
+/// what the body held and tell the player. It never reaches the thread's edge.
 class WorkerJob
 {
 public:
@@ -41,6 +46,8 @@ public:
 
     /// True once the body has returned; what it wrote is then visible to the reader.
     bool isFinished() const { return m_finished.load(std::memory_order_acquire); }
+    /// True when the last run's body ended by an exception; read once isFinished() is true.
+    bool failed() const { return m_failed.load(std::memory_order_acquire); }
     /// True from start() until join().
     bool isRunning() const { return m_thread.joinable(); }
 
@@ -53,8 +60,11 @@ public:
     static void stopAndJoinAll();
 
 private:
+    static void logFailure(std::exception_ptr failure) noexcept;
+
     std::atomic<std::int64_t> m_progress { 0 };
     std::atomic<bool> m_stop { false };
     std::atomic<bool> m_finished { false };
+    std::atomic<bool> m_failed { false };
     std::thread m_thread;
 };

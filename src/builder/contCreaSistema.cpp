@@ -59,7 +59,12 @@ contCreaSistema::contCreaSistema(QWidget* parent)
     connect(cmdAzzeraCondizioni, &CustButton::Action, this, &contCreaSistema::cmdAzzeraCondizioni_Action);
 }
 
-contCreaSistema::~contCreaSistema() = default;
+contCreaSistema::~contCreaSistema()
+{
+    // The workers write into the page's state, which is destroyed before them: join them first.
+    for (WorkerJob* job : { &thrMatrice, &thrIntegrali, &thrCondizionate, &thrRidotte, &thrSalva })
+        job->stopAndJoin();
+}
 
 void contCreaSistema::Event_Open()
 {

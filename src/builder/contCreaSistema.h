@@ -79,7 +79,7 @@ public:
     void markChanged();
 
     // ---- Generation runs ----------------------------------------------------------------------
-    /// True from "Elabora sistema" to the end or the stop of the run.
+    /// True from "Elabora sistema" to the end or the stop of the run, and while a save writes.
     bool isRunning() const { return m_running; }
     /// Locks (false) or unlocks (true) the page's inputs for a run; the stop button the other way.
     void AbilitaOggettiPerElaborazione(bool enabled);
@@ -103,11 +103,15 @@ public:
     void FineElaborazione();
     /// The end of a stopped run: idle counts and captions, unlocks and tells the player.
     void FermaElaborazione();
+    /// The end of a run whose stage failed: frees every list, so the next run builds anew, puts
+    /// the stage panel back as a stop does, unlocks and tells the player.
+    void FallimentoElaborazione();
 
     /// The header of a saved system from the page's controls and state, as "Salva sistema"
     /// writes it (name and identifier excepted).
     SS01_SISTEMI buildHeader() const;
-    /// Asks the name and stores the reduced system with its header in one transaction.
+    /// Asks the name and stores the reduced system with its header in one transaction, on a
+    /// worker with the page locked; the end of the write unlocks it.
     void SalvaSistema();
     /// Shows the reduced system in the result grid (a whole one only).
     void VisualizzaRidotto();
@@ -179,6 +183,9 @@ public:
     QTimer* tmrIntegrali = nullptr;
     QTimer* tmrCondizionate = nullptr;
     QTimer* tmrRidotte = nullptr;
+    /// "Salva sistema" writes on a worker of its own, watched by its timer.
+    WorkerJob thrSalva;
+    QTimer* tmrSalva = nullptr;
 
     // ---- The conditions ---------------------------------------------------------------------
     QLabel* lbl5 = nullptr;
@@ -291,6 +298,7 @@ private slots:
     void tmrIntegrali_Action();
     void tmrCondizionate_Action();
     void tmrRidotte_Action();
+    void tmrSalva_Action();
     void cmdGrpNum1_Action();
     void cmdGrpNum2_Action();
     void cmdGrpNum3_Action();
@@ -352,6 +360,10 @@ private:
     /// The reduced stage's normal end: the list is whole, the dirty flag cleared, the run ended.
     void endOfRun();
     qint64 elapsedSeconds() const;
+    /// The message of a save that stored nothing.
+    void tellSaveFailed();
+    /// The stage panel at rest: counts at 0, bare captions, bars empty.
+    void resetStagePanel();
 
     BuilderState m_state;
     bool m_running = false;
@@ -359,6 +371,15 @@ private:
     std::vector<qint64> m_runSelection;
     /// changeCount when the run started: the run clears the dirty flag only if nothing changed.
     qint64 m_runChanges = 0;
+    /// What the whole reduced list was made from: the change count, the selection (as
+    /// m_runSelection) and the guarantee. A save refuses a page that no longer says the same.
+    qint64 m_wholeChanges = -1;
+    std::vector<qint64> m_wholeSelection;
+    qint64 m_wholeGuarantee = -1;
+    /// Whether the run's columns still match the page's selection, guarantee and conditions.
+    bool headerMatchesColumns() const;
+    /// The identifier the save's worker got for the stored system, -1 when it failed.
+    std::atomic<qint64> m_savedId { -1 };
     /// Whether the running stage's body got to its end (it returns false when stopped).
     std::atomic<bool> m_stageCompleted { false };
     QElapsedTimer m_clock;

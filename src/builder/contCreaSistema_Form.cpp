@@ -190,4 +190,6 @@ void contCreaSistema::buildStagePanel()
     tmrIntegrali = makeTimer(this, "tmrIntegrali");
     tmrCondizionate = makeTimer(this, "tmrCondizionate");
     tmrRidotte = makeTimer(this, "tmrRidotte");
+    tmrSalva = makeTimer(this, "tmrSalva");
+    tmrSalva->setInterval(100);
 }

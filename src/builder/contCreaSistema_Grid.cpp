@@ -5,10 +5,13 @@
 #include "CustButton.h"
 #include "FieldValues.h"
 #include "ListGrid.h"
+#include "Numbers90.h"
 #include "ResultGrid.h"
 #include "TextField.h"
 #include "contCheckBox.h"
 #include "mFunz.h"
+
+#include <QComboBox>
 
 void contCreaSistema::grdSistema_Open()
 {
@@ -71,4 +74,8 @@ void contCreaSistema::appendSavedColumns(const std::vector<ClsColonna>& columns)
                                  static_cast<std::uint8_t>(c.Num5), static_cast<std::uint8_t>(c.Num6) });
     }
     m_state.bRidotteComplete = true;
+    // The loaded columns belong to the controls as the load has just set them.
+    m_wholeChanges = m_state.changeCount;
+    m_wholeSelection = oNumeri->GetNumeriSelezionati();
+    m_wholeGuarantee = cboRiduzione->currentIndex();
 }

@@ -56,6 +56,7 @@ void contCreaSistema::connectPipeline()
     connect(tmrIntegrali, &QTimer::timeout, this, &contCreaSistema::tmrIntegrali_Action);
     connect(tmrCondizionate, &QTimer::timeout, this, &contCreaSistema::tmrCondizionate_Action);
     connect(tmrRidotte, &QTimer::timeout, this, &contCreaSistema::tmrRidotte_Action);
+    connect(tmrSalva, &QTimer::timeout, this, &contCreaSistema::tmrSalva_Action);
 }
 
 qint64 contCreaSistema::elapsedSeconds() const
@@ -241,6 +242,10 @@ void contCreaSistema::stageTick(const Stage& stage)
         return;
     stage.timer->stop();
     stage.job->join();
+    if (stage.job->failed()) {
+        FallimentoElaborazione();
+        return;
+    }
     if (!m_stageCompleted) {
         // Stopped from outside (the program closing): nothing more to show.
         return;
@@ -324,6 +329,9 @@ void contCreaSistema::tmrRidotte_Action()
 void contCreaSistema::endOfRun()
 {
     m_state.bRidotteComplete = true;
+    m_wholeChanges = m_runChanges;
+    m_wholeSelection = m_runSelection;
+    m_wholeGuarantee = m_state.iGaranziaRidotto;
     // A change made meanwhile (by another window) keeps the system to be built anew.
     if (m_state.changeCount == m_runChanges)
         m_state.bSistemaDaRiElaborare = false;
@@ -340,7 +348,28 @@ void contCreaSistema::FineElaborazione()
                       QStringLiteral("Il sistema è stato elaborato correttamente."), false);
 }
 
-void contCreaSistema::FermaElaborazione()
+void contCreaSistema::FallimentoElaborazione()
+{
+    // A stage that failed (out of memory, most likely) leaves lists that no later run may keep.
+    RimuoviMatrice();
+    RimuoviIntegrali();
+    RimuoviCondizionate();
+    RimuoviRidotte();
+    m_state.NumeriMescolati.clear();
+    m_state.NumeriMescolati.shrink_to_fit();
+    m_state.bRidotteComplete = false;
+    m_state.bSistemaDaRiElaborare = true;
+    resetStagePanel();
+    m_running = false;
+    AbilitaOggettiPerElaborazione(true);
+    mFunz::ShowDialog(kRunTitle, QStringLiteral("Elaborazione non riuscita"),
+                      QStringLiteral("L'elaborazione si è interrotta: la memoria non basta per le colonne del "
+                                     "sistema. Le colonne calcolate sono state liberate; seleziona meno numeri o "
+                                     "aggiungi condizioni e riprova."),
+                      false);
+}
+
+void contCreaSistema::resetStagePanel()
 {
     for (QLabel* count : { lblColMatriceNum, lblColIntegraliNum, lblColCondizionateNum, lblColRidottoNum })
         count->setText(QStringLiteral("0"));
@@ -353,6 +382,11 @@ void contCreaSistema::FermaElaborazione()
     prgMat->setEnabled(false);
     for (QProgressBar* bar : { prgInt, prgCond, prgRid })
         bar->setValue(0);
+}
+
+void contCreaSistema::FermaElaborazione()
+{
+    resetStagePanel();
     m_running = false;
     AbilitaOggettiPerElaborazione(true);
     mFunz::ShowDialog(kRunTitle, QStringLiteral("Elaborazione annullata"),

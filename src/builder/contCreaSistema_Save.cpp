@@ -3,6 +3,7 @@
 #include "contCreaSistema.h"
 
 #include "CustButton.h"
+#include "DebugLog.h"
 #include "FieldValues.h"
 #include "MainWindowLinks.h"
 #include "Numbers90.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLocale>
 #include <QSlider>
+#include <QTimer>
 
 namespace {
 
@@ -109,10 +111,19 @@ SS01_SISTEMI contCreaSistema::buildHeader() const
     return h;
 }
 
+bool contCreaSistema::headerMatchesColumns() const
+{
+    // Every change of selection or condition is counted; the guarantee and the board are compared
+    // too, since neither needs a handler of the page to change.
+    return m_state.changeCount == m_wholeChanges && cboRiduzione->currentIndex() == m_wholeGuarantee
+        && oNumeri->GetNumeriSelezionati() == m_wholeSelection;
+}
+
 void contCreaSistema::cmdSalvaSistema_Action()
 {
     for (auto [field, box] : { std::pair { txtFissa1, chkFissa1 }, std::pair { txtFissa2, chkFissa2 } }) {
-        if (fieldvalues::readNumber(field->text()) <= 0) {
+        // Only what changes counts as a change: a field already at "0" with its box off stays so.
+        if (fieldvalues::readNumber(field->text()) <= 0 && (field->text() != QStringLiteral("0") || box->Value())) {
             field->setText(QStringLiteral("0"));
             box->setValue(false);
         }
@@ -128,6 +139,14 @@ void contCreaSistema::SalvaSistema()
                           QStringLiteral("Elabora il sistema fino alla fine, poi salvalo."), false);
         return;
     }
+    // The header is read from the controls: they must still say what the columns were made from.
+    if (!headerMatchesColumns()) {
+        mFunz::ShowDialog(QStringLiteral("Salva sistema"), QStringLiteral("Il sistema è cambiato"),
+                          QStringLiteral("Dopo l'ultima elaborazione sono cambiati i numeri, la garanzia o le "
+                                         "condizioni: premi \"Elabora sistema\" per elaborarlo di nuovo, poi salvalo."),
+                          false);
+        return;
+    }
     SS01_SISTEMI header = buildHeader();
     wNomeSistema dialog;
     dialog.txtNome->setText(saveheader::proposedName(header.SS01_TOT_NUMERI, header.SS01_GARANZIA_DEL,
@@ -137,18 +156,47 @@ void contCreaSistema::SalvaSistema()
     if (!dialog.bDaSalvare)
         return;
     header.SS01_NOME = dialog.NomeSistema;
-    std::vector<ClsColonna> columns;
-    columns.reserve(m_state.Ridotte.size());
-    for (size_t i = 0; i < m_state.Ridotte.size(); ++i)
-        columns.push_back(m_state.Ridotte.column(i));
+    if (!userDB::uDB || !userDB::uDB->isConnected()) {
+        TIRVANA_LOG(QStringLiteral("userDB.SaveSystem - the user database is not open"));
+        tellSaveFailed();
+        return;
+    }
+    // The write runs on a worker over its own connection, so the window keeps painting; the page
+    // stays locked (and counts as running) until it ends, so the columns it reads stay as they are.
+    const QString databaseFile = userDB::uDB->databaseFile();
+    m_running = true;
+    AbilitaOggettiPerElaborazione(false);
+    cmdFerma->setEnabled(false);
+    m_savedId = -1;
+    thrSalva.join();
+    // Closing the program waits for the write: it is never stopped half-way.
+    thrSalva.start([this, databaseFile, header](WorkerJob&) {
+        const ColumnList& columns = m_state.Ridotte;
+        m_savedId = userDB::SaveSystem(databaseFile, header, columns.size(),
+                                       [&columns](std::size_t i) { return columns.column(i); });
+    });
+    tmrSalva->start();
+}
+
+void contCreaSistema::tmrSalva_Action()
+{
+    if (!thrSalva.isFinished())
+        return;
+    tmrSalva->stop();
+    thrSalva.join();
+    m_running = false;
+    AbilitaOggettiPerElaborazione(true);
     // The header and every column in one transaction: a failure keeps nothing, and is told.
-    const qint64 id = userDB::SaveSystem(header, columns);
-    if (id < 0) {
-        mFunz::ShowDialog(QStringLiteral("Salva sistema"), QStringLiteral("Il sistema non è stato salvato."),
-                          QStringLiteral("Il database dei sistemi non accetta la scrittura; niente è stato salvato."),
-                          false);
+    if (thrSalva.failed() || m_savedId < 0) {
+        tellSaveFailed();
         return;
     }
     if (m_parentWindow)
         m_parentWindow->RefreshSistemiSalvati(0);
+}
+
+void contCreaSistema::tellSaveFailed()
+{
+    mFunz::ShowDialog(QStringLiteral("Salva sistema"), QStringLiteral("Il sistema non è stato salvato."),
+                      QStringLiteral("Il database dei sistemi non accetta la scrittura; niente è stato salvato."), false);
 }

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <functional>
 #include <variant>
 
 namespace userDB {
@@ -297,7 +298,9 @@ RecordSetPtr GetRs_SS01(qint64 rowLimit)
     return dbframe::runReader(connection(), sql);
 }
 
-bool Insert_SS01(const SS01_SISTEMI& header)
+namespace {
+
+bool insertHeader(DbSQLite& db, const SS01_SISTEMI& header)
 {
     const auto values = headerValues(header);
     Statement sql;
@@ -308,7 +311,39 @@ bool Insert_SS01(const SS01_SISTEMI& header)
     for (size_t i = 0; i < values.size(); ++i)
         sql << (i == 0 ? QStringLiteral("  ") : QStringLiteral(", ")) + sqlValue(values[i].second);
     sql << QStringLiteral(");");
-    return dbframe::runWriter(connection(), sql, QStringLiteral("INSERT INTO SS01_SISTEMI"));
+    return dbframe::runWriter(db, sql, QStringLiteral("INSERT INTO SS01_SISTEMI"));
+}
+
+qint64 saveSystemOn(DbSQLite& db, const SS01_SISTEMI& header, std::size_t count,
+                    const std::function<ClsColonna(std::size_t)>& column)
+{
+    dbframe::Operation operation(db, QStringLiteral("userDB.SaveSystem"));
+    if (!operation.isActive() || !insertHeader(db, header))
+        return -1;
+    // The identifier of this very insert: a failed insert can never lend another system's.
+    const qint64 systemId = db.lastInsertRowId();
+    const auto insert = db.prepare(kColumnInsert);
+    if (!insert) {
+        dbframe::logError(db);
+        return -1;
+    }
+    const QString label = QStringLiteral("INSERT INTO SS02_COLONNE");
+    for (std::size_t i = 0; i < count; ++i) {
+        const ClsColonna c = column(i);
+        if (!insert->execute({ systemId, c.ID, c.Num1, c.Num2, c.Num3, c.Num4, c.Num5, c.Num6 })) {
+            dbframe::logError(db);
+            return -1;
+        }
+        operation.holdLabel(label);
+    }
+    return operation.commit() ? systemId : -1;
+}
+
+} // namespace
+
+bool Insert_SS01(const SS01_SISTEMI& header)
+{
+    return insertHeader(connection(), header);
 }
 
 qint64 GetRs_LastSS01()
@@ -337,26 +372,19 @@ bool Update_SS01(qint64 systemId, const QString& name)
 
 qint64 SaveSystem(const SS01_SISTEMI& header, const std::vector<ClsColonna>& columns)
 {
-    DbSQLite& db = connection();
-    dbframe::Operation operation(db, QStringLiteral("userDB.SaveSystem"));
-    if (!operation.isActive() || !Insert_SS01(header))
-        return -1;
-    // The identifier of this very insert: a failed insert can never lend another system's.
-    const qint64 systemId = db.lastInsertRowId();
-    const auto insert = db.prepare(kColumnInsert);
-    if (!insert) {
-        dbframe::logError(db);
+    return saveSystemOn(connection(), header, columns.size(), [&columns](std::size_t i) { return columns[i]; });
+}
+
+qint64 SaveSystem(const QString& databaseFile, const SS01_SISTEMI& header, std::size_t count,
+                  const std::function<ClsColonna(std::size_t)>& column)
+{
+    DbSQLite db;
+    db.setDatabaseFile(databaseFile);
+    if (!db.Connect()) {
+        dbframe::logError(db, QStringLiteral("userDB.SaveSystem - "));
         return -1;
     }
-    const QString label = QStringLiteral("INSERT INTO SS02_COLONNE");
-    for (const ClsColonna& c : columns) {
-        if (!insert->execute({ systemId, c.ID, c.Num1, c.Num2, c.Num3, c.Num4, c.Num5, c.Num6 })) {
-            dbframe::logError(db);
-            return -1;
-        }
-        operation.holdLabel(label);
-    }
-    return operation.commit() ? systemId : -1;
+    return saveSystemOn(db, header, count, column);
 }
 
 bool DeleteSystem(qint64 systemId)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +65,10 @@ bool Update_SS01(qint64 systemId, const QString& name);
 /// Stores a header and its columns (SS02_NCOL from each column's ID) in one transaction.
 /// Returns the new system's identifier, or -1 when anything failed and nothing was kept.
 qint64 SaveSystem(const SS01_SISTEMI& header, const std::vector<ClsColonna>& columns);
+/// The same on a connection of its own to the user database file, for a worker thread: `count`
+/// columns, each asked of `column` by its index. The file's lock waits are the usual ones.
+qint64 SaveSystem(const QString& databaseFile, const SS01_SISTEMI& header, std::size_t count,
+                  const std::function<ClsColonna(std::size_t)>& column);
 /// Deletes a system's columns and then its header in one transaction; false leaves both.
 bool DeleteSystem(qint64 systemId);
 

@@ -1,6 +1,10 @@
+#include "Fakes.h"
 #include "WorkerJob.h"
 
 #include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
 
 #include <atomic>
 #include <chrono>
@@ -80,6 +84,42 @@ TEST(WorkerJob, StopAndJoinAllReachesEveryLiveJob)
     EXPECT_FALSE(first.isRunning());
     EXPECT_FALSE(second.isRunning());
     EXPECT_FALSE(idle.isRunning());
+}
+
+TEST(WorkerJob, AnExceptionEndsTheRunAsFailedAndTheJobStaysUsable)
+{
+    WorkerJob job;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> fail;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "out of memory", [] { throw std::bad_alloc(); }, "WorkerJob - std::bad_alloc" },
+        { "any std::exception", [] { throw std::runtime_error("disk gone"); }, "WorkerJob - disk gone" },
+        { "something else", [] { throw 42; }, "WorkerJob - failed" },
+    };
+    for (const Case& c : cases) {
+        fakes::log().reset();
+        std::atomic<bool> reached { false };
+        ASSERT_TRUE(job.start([&](WorkerJob& self) {
+            self.setProgress(7);
+            c.fail();
+            reached = true;
+        })) << c.name;
+        ASSERT_TRUE(waitFor([&job] { return job.isFinished(); })) << c.name;
+        EXPECT_TRUE(job.failed()) << c.name;
+        EXPECT_FALSE(reached) << c.name;
+        EXPECT_EQ(job.progress(), 7) << c.name;
+        job.join();
+        EXPECT_EQ(fakes::log().lines(), QStringList { QString::fromLatin1(c.line) }) << c.name;
+    }
+    // The next run starts with no failure and keeps none when its body returns.
+    ASSERT_TRUE(job.start([](WorkerJob&) {}));
+    job.join();
+    EXPECT_TRUE(job.isFinished());
+    EXPECT_FALSE(job.failed());
 }
 
 } // namespace

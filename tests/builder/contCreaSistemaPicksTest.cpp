@@ -252,6 +252,8 @@ TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
                                    dialog.txtNome->setText(QStringLiteral("  Il mio sistema "));
                                    QTest::keyClick(dialog.txtNome, Qt::Key_Return);
                                });
+    // The write runs on the page's worker: its end unlocks the page.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRunning(); }, 20000));
     const RecordSetPtr saved = userDB::GetRs_SS01(0);
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->RecordCount(), 1);
@@ -281,9 +283,10 @@ TEST_F(BuilderDatabaseTest, TwelveNumbersReducedToGuaranteeThreeAreSavedOrNotAtA
     ASSERT_GT(reduced, 0);
     EXPECT_LT(reduced, 924);
 
-    // A column that cannot be written: nothing of the system is kept, and the player is told.
+    // A column that cannot be written: nothing of the system is kept, and the player is told. The
+    // trigger is in the file, since the save writes over a connection of its own.
     ASSERT_TRUE(userDB::uDB->SQLExecute(
-        QStringLiteral("create temp trigger refuse before insert on SS02_COLONNE when new.SS02_NCOL = 2 "
+        QStringLiteral("create trigger refuse before insert on SS02_COLONNE when new.SS02_NCOL = 2 "
                        "begin select raise(abort, 'forced failure'); end")));
     fakes::dialogs().reset();
     QString proposed;
@@ -292,6 +295,8 @@ TEST_F(BuilderDatabaseTest, TwelveNumbersReducedToGuaranteeThreeAreSavedOrNotAtA
                                    proposed = dialog.txtNome->text();
                                    QTest::keyClick(dialog.txtNome, Qt::Key_Return);
                                });
+    // The write runs on the page's worker: its end unlocks the page.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRunning(); }, 20000));
     EXPECT_EQ(proposed, QStringLiteral("12N - G3 - C%1").arg(reduced));
     EXPECT_EQ(userDB::GetRs_SS01(0), nullptr);
     ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
@@ -301,6 +306,8 @@ TEST_F(BuilderDatabaseTest, TwelveNumbersReducedToGuaranteeThreeAreSavedOrNotAtA
     ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("drop trigger refuse")));
     answerDialog<wNomeSistema>([this] { page->cmdSalvaSistema->Push(); },
                                [](wNomeSistema& dialog) { QTest::keyClick(dialog.txtNome, Qt::Key_Return); });
+    // The write runs on the page's worker: its end unlocks the page.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRunning(); }, 20000));
     const RecordSetPtr saved = userDB::GetRs_SS01(0);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->text(0, QStringLiteral("SS01_NOME")), proposed);

@@ -2,6 +2,7 @@
 
 #include "BuilderPage.h"
 #include "ListGrid.h"
+#include "Seams.h"
 #include "Numbers90.h"
 #include "Stages.h"
 #include "TextField.h"
@@ -11,7 +12,16 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <new>
+
 namespace {
+
+/// A random source that runs out of memory: the integral stage's shuffle throws inside its worker.
+class OutOfMemoryRandom final : public seams::RandomSource
+{
+public:
+    std::int64_t bounded(std::int64_t, std::int64_t) override { throw std::bad_alloc(); }
+};
 
 class BuilderRunTest : public BuilderPageTest
 {
@@ -142,6 +152,62 @@ TEST_F(BuilderRunTest, AFixedNumberWithoutANumberIsDroppedAtTheStart)
     EXPECT_EQ(waitForEnd(), QStringLiteral("Elaborazione terminata"));
     EXPECT_EQ(page->state().Condizionate.size(), 1u);
     EXPECT_FALSE(page->txtFissa2->isEnabled());
+}
+
+TEST_F(BuilderRunTest, AStageThatRunsOutOfMemoryEndsTheRunWithAMessageAndFreesEveryList)
+{
+    select({ 3, 11, 22, 40, 57, 61, 78, 90 });
+    OutOfMemoryRandom outOfMemory;
+    seams::setRandom(&outOfMemory);
+    page->cmdElabora->Push();
+    const QString message = waitForEnd();
+    seams::setRandom(&fakes::random());
+    EXPECT_EQ(message, QStringLiteral("Elaborazione non riuscita"));
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].title, QStringLiteral("Elaborazione sistema"));
+    EXPECT_TRUE(fakes::dialogs().calls()[0].explanation.contains(QStringLiteral("memoria")));
+    EXPECT_TRUE(fakes::log().lines().contains(QStringLiteral("WorkerJob - std::bad_alloc")));
+    // The matrix was whole when the integral stage failed: it is freed with the rest.
+    const BuilderState& state = page->state();
+    EXPECT_EQ(state.Matrice.size(), 0u);
+    EXPECT_EQ(state.Integrali.size(), 0u);
+    EXPECT_EQ(state.Condizionate.size(), 0u);
+    EXPECT_EQ(state.Ridotte.size(), 0u);
+    EXPECT_FALSE(state.bRidotteComplete);
+    EXPECT_TRUE(state.bSistemaDaRiElaborare);
+    EXPECT_FALSE(page->thrIntegrali.isRunning());
+    for (const QTimer* timer : { page->tmrMatrice, page->tmrIntegrali, page->tmrCondizionate, page->tmrRidotte })
+        EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(page->lblColMatriceNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(page->lblColSistMat->text(), QStringLiteral("Matrice:"));
+    EXPECT_EQ(page->lblColSistInt->text(), QStringLiteral("Colonne integrale:"));
+    EXPECT_TRUE(page->cmdElabora->isEnabled());
+    EXPECT_TRUE(page->oNumeri->isEnabled());
+    EXPECT_FALSE(page->cmdFerma->isEnabled());
+    // Nothing whole to save.
+    page->cmdSalvaSistema->Push();
+    EXPECT_EQ(fakes::dialogs().calls().back().message, QStringLiteral("Nessun sistema da salvare"));
+
+    // The page is usable: the next run builds everything anew and ends normally.
+    fakes::dialogs().reset();
+    page->cmdElabora->Push();
+    EXPECT_EQ(waitForEnd(), QStringLiteral("Elaborazione terminata"));
+    EXPECT_EQ(page->state().Matrice.size(), 28u);
+    EXPECT_EQ(page->state().Integrali.size(), 28u);
+    EXPECT_TRUE(page->state().bRidotteComplete);
+}
+
+TEST_F(BuilderRunTest, DeletingThePageDuringARunJoinsItsWorkersFirst)
+{
+    for (qint64 n = 1; n <= 40; ++n)
+        page->oNumeri->SelezionaNumero(n);
+    page->AggiornaLabel();
+    page->cmdElabora->Push();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->state().Matrice.size() > 0; }, 5000));
+    ASSERT_TRUE(page->thrMatrice.isRunning());
+    // The worker is still appending to the page's state while the page goes.
+    page.reset();
+    EXPECT_EQ(fakes::dialogs().calls().size(), 0u);
 }
 
 } // namespace

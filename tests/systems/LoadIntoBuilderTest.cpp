@@ -179,6 +179,7 @@ TEST_F(LoadIntoBuilderTest, LoadRestoresASystemSavedByTheBuilderOnAFreshBuilder)
     ASSERT_GT(savedCount, 0u);
     answerDialog<wNomeSistema>([&m] { m.cmdSalvaSistema->Push(); },
                                [](wNomeSistema& dialog) { QTest::keyClick(dialog.txtNome, Qt::Key_Return); });
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return !m.isRunning(); }, 20000)) << "the save's write never ended";
     ASSERT_EQ(page->grdSistemi->RowCount(), 1);
     const std::string expected = controlsOf(m);
 
