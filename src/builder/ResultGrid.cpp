@@ -37,6 +37,8 @@ void setUp(ListGrid& grid)
         grid.setColumnAlignment(column, Qt::AlignCenter);
     grid.setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     grid.setRowHeight(kRowHeight);
+    // Below the last row the grid goes on in the families' colours, dividers included.
+    grid.setFillerRows(true);
     QFont font = grid.font();
     font.setPixelSize(kFontPixels);
     grid.setFont(font);

@@ -70,7 +70,8 @@ inline constexpr int kRowHeight = 24;
 inline constexpr int kFontPixels = 13;
 
 /// Sets the grid up for the result rows: 24 columns with their widths and headings, all centred
-/// but the ordinal, which is right-aligned; no rows; rows 24 pixels high, text 13 pixels.
+/// but the ordinal, which is right-aligned; no rows; rows 24 pixels high, text 13 pixels; filler
+/// rows below the last row, which the painters paint as rows without numbers.
 void setUp(ListGrid& grid);
 
 /// Paints a cell's background: its family's colours by row parity, or the family's selected

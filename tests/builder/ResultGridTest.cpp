@@ -188,7 +188,7 @@ TEST_F(ResultGridTest, EachFamilyAlternatesItsColoursAndTheSelectedRowTakesItsOw
 TEST_F(ResultGridTest, DividersStartTheColumnGroupsOnEveryRow)
 {
     open({ { 1, 2, 3, 4, 5, 6 }, { 7, 8, 9, 10, 12, 13 } });
-    grid.setFillerRows(true);
+    ASSERT_TRUE(grid.FillerRows()) << "the set-up gives the filler rows";
     grid.setSelectedRow(1);
     for (int row : { 0, 1, 3 }) // a row, the selected row, a filler row
         for (int column = 0; column < 24; ++column)

@@ -2,6 +2,7 @@
 
 #include "BuilderPage.h"
 #include "ListGrid.h"
+#include "ResultGrid.h"
 #include "Seams.h"
 #include "Numbers90.h"
 #include "Stages.h"
@@ -208,6 +209,52 @@ TEST_F(BuilderRunTest, DeletingThePageDuringARunJoinsItsWorkersFirst)
     // The worker is still appending to the page's state while the page goes.
     page.reset();
     EXPECT_EQ(fakes::dialogs().calls().size(), 0u);
+}
+
+TEST_F(BuilderRunTest, BelowTheShownSystemTheGridGoesOnInItsFamiliesColoursWithItsDividers)
+{
+    page->resize(1900, 719); // the grid wide enough for every column
+    select({ 4, 8, 15, 16, 23, 42 });
+    page->cmdElabora->Push();
+    EXPECT_EQ(waitForEnd(), QStringLiteral("Elaborazione terminata"));
+    page->cmdVisualRidotto->Push();
+    ASSERT_EQ(page->grdSistema->RowCount(), 1);
+    QCoreApplication::processEvents();
+    const ListGrid& grid = *page->grdSistema;
+    const QImage image = grid.viewport()->grab().toImage();
+    const PageColours& c = page->gridColours();
+    struct Family
+    {
+        int first, last;
+        QColor even, odd;
+    };
+    const Family families[] = {
+        { 0, 0, c.ColorSchedBack, c.ColorSchedBackAlt },
+        { 1, 6, c.ColorRowBack, c.ColorRowBackAlt },
+        { 7, 23, c.ColorRisBack, c.ColorRisBackAlt },
+    };
+    const int height = grid.RowHeight();
+    const int firstFiller = grid.rowViewportPosition(0) + height;
+    int checked = 0;
+    for (int filler = 0; filler < 3; ++filler) {
+        const int top = firstFiller + filler * height;
+        ASSERT_LT(top + height, image.height());
+        for (const Family& family : families) {
+            for (int column = family.first; column <= family.last; ++column) {
+                const int left = grid.columnViewportPosition(column);
+                if (left + grid.columnWidth(column) > image.width())
+                    continue;
+                ++checked;
+                // Row 1 is the first filler row: odd, as the rows alternate.
+                const QColor expected = filler % 2 == 0 ? family.odd : family.even;
+                EXPECT_EQ(image.pixelColor(left + grid.columnWidth(column) - 3, top + 1), expected)
+                    << "filler " << filler << " column " << column;
+                EXPECT_EQ(image.pixelColor(left, top + 12) == c.ColorCellDivider, resultgrid::hasDivider(column))
+                    << "filler " << filler << " column " << column;
+            }
+        }
+    }
+    EXPECT_GE(checked, 3 * 20) << "most columns in view";
 }
 
 } // namespace
