@@ -473,4 +473,41 @@ TEST_F(GroupButtonTest, WithoutAMainWindowTheDialogShowsOnItsOwn)
     EXPECT_EQ(page->state().groups.GrpNums1, (Numbers { 50 }));
 }
 
+TEST_F(GroupButtonTest, AzzeraCondizioniEmptiesTheGroupsSoThatATickedGroupAppliesNoMore)
+{
+    for (qint64 n : { 1, 2, 3, 4 })
+        page->oNumeri->SelezionaNumero(n);
+    page->AggiornaLabel();
+    // Group 1: exactly three of 5, 17 and 40, so only the columns holding all three pass.
+    editGroup(1, [](wGruppiNumeri& d) {
+        for (qint64 n : { 5, 17, 40 })
+            clickNumber(d.oNum, n);
+        type(d.txtMin, "3");
+        type(d.txtMax, "3");
+        click(d.cmdSalva);
+    });
+    const auto run = [this] {
+        page->cmdElabora->Push();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !page->isRunning(); }, 20000));
+        EXPECT_EQ(fakes::dialogs().calls().back().message, QStringLiteral("Elaborazione terminata"));
+        EXPECT_EQ(page->state().Integrali.size(), 28u);
+        return page->state().Condizionate.size();
+    };
+    EXPECT_EQ(run(), 10u) << "the other three numbers of each column from the five left";
+
+    page->cmdAzzeraCondizioni->Push();
+    const UserGroups& groups = page->state().groups;
+    for (const Numbers* numbers : { &groups.GrpNums1, &groups.GrpNums2, &groups.GrpNums3 })
+        EXPECT_TRUE(numbers->empty());
+    for (qint64 min : { groups.GrpNum1Min, groups.GrpNum2Min, groups.GrpNum3Min })
+        EXPECT_EQ(min, 0);
+    for (qint64 max : { groups.GrpNum1Max, groups.GrpNum2Max, groups.GrpNum3Max })
+        EXPECT_EQ(max, 1);
+    EXPECT_FALSE(page->chkGrpNum1->Value());
+    // Ticked again without choosing numbers, the group is empty: every column passes.
+    page->chkGrpNum1->Push();
+    ASSERT_TRUE(groups.bGrpNum1);
+    EXPECT_EQ(run(), 28u);
+}
+
 } // namespace
