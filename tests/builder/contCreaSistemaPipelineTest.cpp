@@ -9,10 +9,13 @@
 #include "TextField.h"
 #include "contCheckBox.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <new>
 
 namespace {
@@ -255,6 +258,81 @@ TEST_F(BuilderRunTest, BelowTheShownSystemTheGridGoesOnInItsFamiliesColoursWithI
         }
     }
     EXPECT_GE(checked, 3 * 20) << "most columns in view";
+}
+
+/// Calls `visit` with every combination of `size` numbers of `numbers`, ascending.
+void forEachCombination(const std::vector<qint64>& numbers, size_t size,
+                        const std::function<void(const std::vector<qint64>&)>& visit)
+{
+    std::vector<qint64> chosen;
+    std::function<void(size_t)> extend = [&](size_t from) {
+        if (chosen.size() == size) {
+            visit(chosen);
+            return;
+        }
+        for (size_t i = from; i + (size - chosen.size()) <= numbers.size(); ++i) {
+            chosen.push_back(numbers[i]);
+            extend(i + 1);
+            chosen.pop_back();
+        }
+    };
+    extend(0);
+}
+
+TEST_F(BuilderRunTest, AReducedSystemKeepsItsGuaranteeForEverySixOfTheChosenNumbers)
+{
+    struct Case
+    {
+        std::vector<qint64> numbers;
+        int index; // of cboRiduzione
+        size_t guarantee;
+    };
+    // Sizes where the fixed seeds start at the last chosen number, one on either side.
+    const Case cases[] = {
+        { { 2, 7, 13, 19, 26, 31, 44, 58, 63, 77, 85 }, 2, 4 },
+        { { 1, 5, 9, 12, 18, 23, 27, 34, 39, 46, 51, 66, 72, 90 }, 3, 3 },
+        { { 3, 6, 8, 10, 14, 20, 25, 29, 33, 37, 42, 49, 55, 61, 70, 79, 88 }, 4, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.numbers.size());
+        page->cmdAzzera->Push();
+        for (qint64 n : c.numbers)
+            page->oNumeri->SelezionaNumero(n);
+        page->AggiornaLabel();
+        page->cboRiduzione->setCurrentIndex(c.index);
+        fakes::dialogs().reset();
+        page->cmdElabora->Push();
+        ASSERT_EQ(waitForEnd(), QStringLiteral("Elaborazione terminata"));
+        const ColumnList& reduced = page->state().Ridotte;
+        ASSERT_GT(reduced.size(), 0u);
+        ASSERT_LT(reduced.size(), page->state().Integrali.size());
+
+        // Each column: six different chosen numbers, ascending.
+        for (size_t i = 0; i < reduced.size(); ++i) {
+            const ColumnNumbers& column = reduced[i];
+            for (size_t k = 0; k < 6; ++k) {
+                EXPECT_TRUE(std::binary_search(c.numbers.begin(), c.numbers.end(), qint64 { column[k] }))
+                    << "column " << i << " holds " << int { column[k] };
+                if (k > 0) {
+                    EXPECT_LT(column[k - 1], column[k]) << "column " << i;
+                }
+            }
+        }
+        // Whichever six chosen numbers are drawn, some column holds at least the guarantee's count.
+        size_t uncovered = 0;
+        forEachCombination(c.numbers, 6, [&](const std::vector<qint64>& drawn) {
+            for (size_t i = 0; i < reduced.size(); ++i) {
+                const ColumnNumbers& column = reduced[i];
+                const auto hits = static_cast<size_t>(std::count_if(column.begin(), column.end(), [&drawn](auto n) {
+                    return std::binary_search(drawn.begin(), drawn.end(), qint64 { n });
+                }));
+                if (hits >= c.guarantee)
+                    return;
+            }
+            ++uncovered;
+        });
+        EXPECT_EQ(uncovered, 0u);
+    }
 }
 
 } // namespace
