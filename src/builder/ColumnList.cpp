@@ -65,6 +65,8 @@ void ColumnList::addBlock()
     }
     if (!memory)
         throw std::bad_alloc();
-    m_blocks.emplace_back(static_cast<ColumnNumbers*>(memory));
+    // Owned before the table grows, so a table that cannot grow frees the block as it throws.
+    std::unique_ptr<ColumnNumbers[], FreeBlock> block(static_cast<ColumnNumbers*>(memory));
+    m_blocks.push_back(std::move(block));
     m_capacity += columns;
 }
