@@ -54,6 +54,12 @@ void contSistemiSalvati::RefreshData(qint64 id)
     emit AfterRefreshData();
 }
 
+bool contSistemiSalvati::columnsOfSelected() const
+{
+    const QVariantMap system = selectedSystem();
+    return !system.isEmpty() && holdsColumnsOf(savedsystems::wholeOf(system.value(QStringLiteral("SS01_ID"))));
+}
+
 QVariantMap contSistemiSalvati::selectedSystem() const
 {
     const int row = grdSistemi->SelectedRow();
@@ -74,7 +80,14 @@ void contSistemiSalvati::grdSistemi_Change()
 void contSistemiSalvati::loadSelected()
 {
     const QVariantMap system = selectedSystem();
-    CaricaColonneSistema(savedsystems::wholeOf(system.value(QStringLiteral("SS01_ID"))));
+    const qint64 id = savedsystems::wholeOf(system.value(QStringLiteral("SS01_ID")));
+    CaricaColonneSistema(id);
+    // Columns that could not be read leave the page as it was, and nothing may work on the
+    // previous system's columns in the name of this one.
+    const bool read = holdsColumnsOf(id);
+    enableColumnCommands(read);
+    if (!read)
+        return;
 
     const QStringList chosen = savedsystems::chosenNumbers(system.value(QStringLiteral("SS01_NUMERI")).toString());
     lstNumeri->removeAllRows();
