@@ -137,6 +137,9 @@ signals:
     void Open();
     /// Raised after a refresh that listed at least one system.
     void AfterRefreshData();
+    /// Raised after every refresh of the list (a system saved, deleted or renamed), also when it
+    /// lists none.
+    void ListChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

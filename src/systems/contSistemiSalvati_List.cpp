@@ -33,8 +33,10 @@ void contSistemiSalvati::RefreshData(qint64 id)
     grdSistemi->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
 
     const RecordSetPtr rs = userDB::GetRs_SS01(kListedSystems);
-    if (!rs || rs->RecordCount() == 0)
+    if (!rs || rs->RecordCount() == 0) {
+        emit ListChanged();
         return;
+    }
     int toSelect = 0;
     const QStringList names = rs->columnNames();
     for (int row = 0; row < rs->RecordCount(); ++row) {
@@ -52,6 +54,7 @@ void contSistemiSalvati::RefreshData(qint64 id)
     }
     grdSistemi->setSelectedRow(toSelect);
     emit AfterRefreshData();
+    emit ListChanged();
 }
 
 bool contSistemiSalvati::columnsOfSelected() const
