@@ -255,9 +255,13 @@ RecordSetPtr GetRs_SS02(qint64 systemId, qint64 rowLimit)
 
 qint64 CountColonne_SS02(qint64 systemId)
 {
-    Statement count;
-    count << QStringLiteral("select count(*) as N from SS02_COLONNE where SS02_ID_SS01 = ") + mDB::SqlInteger(systemId);
-    return dbframe::runScalar(connection(), count, QStringLiteral("N"), -1);
+    DbSQLite& db = connection();
+    const auto query = db.prepare(QStringLiteral("select count(*) from SS02_COLONNE where SS02_ID_SS01 = ?"));
+    if (!query || !query->query({ systemId })) {
+        dbframe::logError(db);
+        return -1;
+    }
+    return query->columnInt64(0);
 }
 
 bool GetColonne_SS02(qint64 systemId, std::vector<ClsColonna>& columns)
