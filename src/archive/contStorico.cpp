@@ -300,5 +300,8 @@ void contStorico::cmdAggiornaEstrazioni_Action()
     window.ParentWindow = ParentWindow;
     window.setBackgroundColour(ParentWindow ? ParentWindow->mainColour() : QColor(0x4E, 0x9F, 0x43));
     window.bAggiornaStorico = false;
+    // A system saved or deleted while the window is open shows in its pop-up at once.
+    if (contSistemiSalvati* systems = ParentWindow ? ParentWindow->sistemiSalvati() : nullptr)
+        connect(systems, &contSistemiSalvati::ListChanged, &window, &wSync::RiempiSistemi);
     window.ShowModal();
 }

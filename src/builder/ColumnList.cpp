@@ -24,7 +24,7 @@ ClsColonna ColumnList::column(std::size_t index) const
 {
     const ColumnNumbers& numbers = (*this)[index];
     ClsColonna column;
-    column.ID = m_firstId + static_cast<qint64>(index);
+    column.ID = id(index);
     column.Num1 = numbers[0];
     column.Num2 = numbers[1];
     column.Num3 = numbers[2];
@@ -37,6 +37,8 @@ ClsColonna ColumnList::column(std::size_t index) const
 void ColumnList::clear()
 {
     m_size.store(0, std::memory_order_release);
+    m_ids.clear();
+    m_ids.shrink_to_fit();
     m_blocks.clear();
     m_blocks.shrink_to_fit();
     m_capacity = 0;

@@ -16,7 +16,8 @@
 using ColumnNumbers = std::array<std::uint8_t, 6>;
 
 /// A list of columns as a stage of the builder makes them: six bytes per column, the column's
-/// identifier implied by its position (the first column has `firstId()`, the next one more).
+/// identifier implied by its position (the first column has `firstId()`, the next one more)
+/// unless the list is given identifiers of its own (a loaded saved system's).
 ///
 /// One thread appends; any thread may read size() at any time and sees only whole columns
 /// (the size is published after each column is written). The columns themselves are read by
@@ -61,10 +62,21 @@ public:
         return *slot(index);
     }
 
-    /// The column at `index` as a record, with its implied identifier.
+    /// The identifier of the column at `index`: its own when the list was given identifiers,
+    /// else the implied one.
+    qint64 id(std::size_t index) const
+    {
+        return index < m_ids.size() ? m_ids[index] : m_firstId + static_cast<qint64>(index);
+    }
+    /// Gives the columns their own identifiers, one per column in order (a saved system's
+    /// column numbers need not run 1, 2, 3 …). Only while nothing appends.
+    void setIds(std::vector<qint64> ids) { m_ids = std::move(ids); }
+
+    /// The column at `index` as a record, with its identifier.
     ClsColonna column(std::size_t index) const;
 
-    /// Removes every column and frees the storage. Only while nothing appends.
+    /// Removes every column and its own identifiers and frees the storage. Only while nothing
+    /// appends.
     void clear();
 
 private:
@@ -88,6 +100,8 @@ private:
     void addBlock();
 
     qint64 m_firstId;
+    /// Empty unless the columns have identifiers of their own.
+    std::vector<qint64> m_ids;
     std::vector<std::unique_ptr<ColumnNumbers[], FreeBlock>> m_blocks;
     std::size_t m_capacity = 0;
     std::atomic<std::size_t> m_size { 0 };

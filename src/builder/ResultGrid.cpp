@@ -24,7 +24,7 @@ const ColumnNumbers* ResultGridSource::numbersAt(int row) const
 QString ResultGridSource::text(int row, int column) const
 {
     const ColumnNumbers* numbers = numbersAt(row);
-    return numbers ? cellText(*numbers, m_columns.firstId() + row, column) : QString();
+    return numbers ? cellText(*numbers, m_columns.id(static_cast<std::size_t>(row)), column) : QString();
 }
 
 void setUp(ListGrid& grid)

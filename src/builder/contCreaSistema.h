@@ -121,7 +121,8 @@ public:
     /// numbers, as given. Its box is the caller's to set.
     void setUserGroup(int group, bool on, qint64 min, qint64 max, std::vector<qint64> numbers);
     /// Appends a saved system's columns to the reduced list, which then counts as whole, so that
-    /// it can be shown and saved again. Numbers outside 1..90 are the caller's to refuse.
+    /// it can be shown and saved again; each keeps its stored column number. Numbers outside
+    /// 1..90 are the caller's to refuse.
     void appendSavedColumns(const std::vector<ClsColonna>& columns);
 
     // ---- The number area ----------------------------------------------------------------------

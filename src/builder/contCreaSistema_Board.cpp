@@ -218,7 +218,14 @@ void contCreaSistema::ImportaNumeriCSV()
         AggiornaLabel();
         return;
     }
-    const QString line = QString::fromUtf8(file.readLine(kImportLineLimit)).trimmed();
+    // At most kImportLineLimit bytes of the first line are read. When the line goes on past them,
+    // its last piece may be a number cut short ("85" read as 8): it is dropped, and so said.
+    QByteArray bytes = file.readLine(kImportLineLimit + 1);
+    const QByteArray next = file.peek(2);
+    const bool cut = !bytes.endsWith('\n') && !file.atEnd() && !next.startsWith('\n') && next != "\r\n";
+    if (cut && !next.startsWith(';'))
+        bytes.truncate(std::max<qsizetype>(0, bytes.lastIndexOf(';')));
+    const QString line = QString::fromUtf8(bytes).trimmed();
     for (const QString& piece : line.split(QLatin1Char(';'))) {
         const qint64 n = fieldvalues::readWhole(piece);
         if (fieldvalues::readNumber(piece) == 0)
@@ -229,4 +236,13 @@ void contCreaSistema::ImportaNumeriCSV()
     }
     AggiornaLabel();
     markChanged();
+    if (cut) {
+        TIRVANA_LOG(QStringLiteral("ImportaNumeriCSV - first line longer than %1 bytes - ").arg(kImportLineLimit)
+                    + path);
+        mFunz::ShowDialog(QStringLiteral("Importa da CSV"), QStringLiteral("La prima riga è troppo lunga."),
+                          QStringLiteral("Sono stati letti solo i primi %1 byte della prima riga: l'ultimo "
+                                         "numero, interrotto, e il resto della riga non sono stati importati.")
+                              .arg(kImportLineLimit),
+                          false);
+    }
 }

@@ -67,12 +67,24 @@ void contCreaSistema::VisualizzaRidotto()
 
 void contCreaSistema::appendSavedColumns(const std::vector<ClsColonna>& columns)
 {
-    m_state.Ridotte.reserve(m_state.Ridotte.size() + columns.size());
+    const std::size_t first = m_state.Ridotte.size();
+    m_state.Ridotte.reserve(first + columns.size());
+    // The stored column numbers stay the columns' own; they are kept only when they are not the
+    // plain sequence the list implies anyway.
+    std::vector<qint64> ids;
+    bool ownIds = false;
+    ids.reserve(first + columns.size());
+    for (std::size_t i = 0; i < first; ++i)
+        ids.push_back(m_state.Ridotte.id(i));
     for (const ClsColonna& c : columns) {
+        ownIds = ownIds || c.ID != m_state.Ridotte.id(m_state.Ridotte.size());
+        ids.push_back(c.ID);
         m_state.Ridotte.append({ static_cast<std::uint8_t>(c.Num1), static_cast<std::uint8_t>(c.Num2),
                                  static_cast<std::uint8_t>(c.Num3), static_cast<std::uint8_t>(c.Num4),
                                  static_cast<std::uint8_t>(c.Num5), static_cast<std::uint8_t>(c.Num6) });
     }
+    if (ownIds)
+        m_state.Ridotte.setIds(std::move(ids));
     m_state.bRidotteComplete = true;
     // The loaded columns belong to the controls as the load has just set them.
     m_wholeChanges = m_state.changeCount;

@@ -254,28 +254,48 @@ RecordSetPtr GetRs_SS02(qint64 systemId, qint64 rowLimit)
     return dbframe::runReader(connection(), sql);
 }
 
-std::vector<ClsColonna> GetColonne_SS02(qint64 systemId)
+qint64 CountColonne_SS02(qint64 systemId)
 {
-    std::vector<ClsColonna> columns;
     DbSQLite& db = connection();
-    Statement count;
-    count << QStringLiteral("select count(*) as N from SS02_COLONNE where SS02_ID_SS01 = ") + mDB::SqlInteger(systemId);
-    columns.reserve(static_cast<size_t>(std::max<qint64>(0, dbframe::runScalar(db, count, QStringLiteral("N")))));
+    const auto query = db.prepare(QStringLiteral("select count(*) from SS02_COLONNE where SS02_ID_SS01 = ?"));
+    if (!query || !query->query({ systemId })) {
+        dbframe::logError(db);
+        return -1;
+    }
+    return query->columnInt64(0);
+}
+
+bool GetColonne_SS02(qint64 systemId, std::vector<ClsColonna>& columns)
+{
+    DbSQLite& db = connection();
+    const qint64 count = CountColonne_SS02(systemId);
+    if (count < 0)
+        return false;
     const auto query = db.prepare(QStringLiteral("select SS02_NCOL, SS02_NUM1, SS02_NUM2, SS02_NUM3, SS02_NUM4, "
                                                  "SS02_NUM5, SS02_NUM6 from SS02_COLONNE where SS02_ID_SS01 = ? "
                                                  "order by SS02_NCOL asc"));
     if (!query) {
         dbframe::logError(db);
-        return columns;
+        return false;
     }
+    std::vector<ClsColonna> read;
+    read.reserve(static_cast<size_t>(count));
     for (bool row = query->query({ systemId }); row; row = query->next()) {
-        columns.push_back({ query->columnInt64(1), query->columnInt64(0), query->columnInt64(2), query->columnInt64(3),
-                            query->columnInt64(4), query->columnInt64(5), query->columnInt64(6) });
+        read.push_back({ query->columnInt64(1), query->columnInt64(0), query->columnInt64(2), query->columnInt64(3),
+                         query->columnInt64(4), query->columnInt64(5), query->columnInt64(6) });
     }
     if (db.Error()) {
         dbframe::logError(db);
-        columns.clear();
+        return false;
     }
+    columns = std::move(read);
+    return true;
+}
+
+std::vector<ClsColonna> GetColonne_SS02(qint64 systemId)
+{
+    std::vector<ClsColonna> columns;
+    GetColonne_SS02(systemId, columns);
     return columns;
 }
 

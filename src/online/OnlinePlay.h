@@ -26,8 +26,9 @@ bool onOrigin(const QUrl& url, const QUrl& origin);
 
 /// True when the web view may go to `url`. The main frame only goes to https addresses with a
 /// host; a subframe also to about:blank and about:srcdoc. Every other scheme (file, qrc, data,
-/// javascript, blob, http and the rest) is refused, except http on the test origin `origin`
-/// (empty outside tests).
+/// blob, http and the rest) is refused, except http on the test origin `origin` (empty outside
+/// tests). A page's own `javascript:` links never come here: Chromium runs them as the page's
+/// script, without a navigation (a `javascript:` address asked for is refused all the same).
 bool navigationAllowed(const QUrl& url, bool isMainFrame, const QUrl& origin = {});
 
 /// The address a site button opens for `site`: `playableAddress` (well-formed https, never the

@@ -107,6 +107,9 @@ public:
     void SimulaVerificaSistema();
     /// Loads the columns of a saved system into Ridotte (wSync_Replays.cpp).
     void CaricaColonneSistema(qint64 systemId);
+    /// Fills cboSistemi with the saved systems, keeping the chosen one when it is still listed
+    /// (wSync_Replays.cpp); run at the opening and whenever the list of saved systems changes.
+    void RiempiSistemi();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

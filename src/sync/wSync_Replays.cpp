@@ -18,6 +18,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <iterator>
@@ -139,13 +140,19 @@ void wSync::connectReplays()
 void wSync::cboSistemi_Open()
 {
     cboSistemi->move(cboSistemi->x(), cboSistemi->y() + 4);
+    RiempiSistemi();
+}
+
+void wSync::RiempiSistemi()
+{
+    const QVariant chosen = cboSistemi->currentIndex() >= 0 ? cboSistemi->currentData(kSystemIdRole) : QVariant();
+    // While a synchronisation or a replay runs the buttons are theirs to switch.
+    const bool idle = !m_syncRunning && !tmrSimulaEstraz->isActive() && !tmrSimulaVerSist->isActive();
+    const QSignalBlocker blocker(cboSistemi);
     cboSistemi->clear();
-    cmdPausaVerSist->setEnabled(false);
-    cmdSimulaSistema->setEnabled(false);
     const RecordSetPtr rs = userDB::GetRs_SS01(kListedSystems);
-    if (!rs || rs->RecordCount() == 0)
-        return;
-    for (int row = 0; row < rs->RecordCount(); ++row) {
+    const int rows = rs ? rs->RecordCount() : 0;
+    for (int row = 0; row < rows; ++row) {
         cboSistemi->addItem(replayscript::systemCaption(
             mDB::ItalianLongDate(rs->value(row, QStringLiteral("SS01_DATA"))),
             rs->text(row, QStringLiteral("SS01_NOME")), rs->int64(row, QStringLiteral("SS01_TOT_NUMERI")),
@@ -154,9 +161,14 @@ void wSync::cboSistemi_Open()
         cboSistemi->setItemData(item, rs->int64(row, QStringLiteral("SS01_ID")), kSystemIdRole);
         cboSistemi->setItemData(item, rs->text(row, QStringLiteral("SS01_NUMERI")), kChosenNumbersRole);
     }
-    cboSistemi->setCurrentIndex(0);
-    cmdPausaVerSist->setEnabled(true);
-    cmdSimulaSistema->setEnabled(true);
+    if (rows > 0) {
+        const int kept = chosen.isValid() ? cboSistemi->findData(chosen, kSystemIdRole) : -1;
+        cboSistemi->setCurrentIndex(std::max(kept, 0));
+    }
+    if (idle) {
+        cmdPausaVerSist->setEnabled(rows > 0);
+        cmdSimulaSistema->setEnabled(rows > 0);
+    }
 }
 
 // ---- Draw replay ----------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "FieldValues.h"
 
 #include <QMetaType>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -140,9 +141,28 @@ QString proposedFileName(const QString& systemName)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
     }
+    const QString suffix = QStringLiteral(".csv");
+    if (name.endsWith(suffix, Qt::CaseInsensitive))
+        name.chop(suffix.size());
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("sistema");
-    return name;
+        name = QStringLiteral("sistema");
+    // A file name holds at most kFileNameBytes bytes of UTF-8: the name is cut before a whole
+    // character (a grapheme, so that no accent or emoji sequence is split) to leave room for ".csv".
+    const qsizetype room = kFileNameBytes - suffix.size();
+    if (name.toUtf8().size() > room) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+        qsizetype end = 0;
+        qsizetype bytes = 0;
+        for (qsizetype next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+            const qsizetype size = QStringView(name).mid(end, next - end).toUtf8().size();
+            if (bytes + size > room)
+                break;
+            bytes += size;
+            end = next;
+        }
+        name.truncate(end);
+    }
+    return name + suffix;
 }
 
 QStringList yearList(const QDate& today)

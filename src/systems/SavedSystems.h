@@ -85,8 +85,11 @@ int winningNumbers(const QStringList& chosen, const DrawReading& draw);
 /// The CSV file of a system: one line per column, its six numbers joined by ";", each line ended by
 /// CR LF, no header, ASCII.
 QByteArray csvBytes(const std::vector<ClsColonna>& columns);
+/// The longest file name, in bytes, that the file systems the program runs on accept.
+constexpr qsizetype kFileNameBytes = 255;
 /// The file name the save dialog proposes: the system's name, with path separators and control
-/// characters replaced by "_"; "sistema" when nothing is left.
+/// characters replaced by "_" ("sistema" when nothing is left), cut at a whole character so that
+/// with ".csv" it holds at most kFileNameBytes bytes of UTF-8.
 QString proposedFileName(const QString& systemName);
 
 // ---- Draw picker and panel --------------------------------------------------------------------------

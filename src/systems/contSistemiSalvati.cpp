@@ -293,6 +293,13 @@ void contSistemiSalvati::enableCommands(bool enabled)
         button->setEnabled(enabled);
 }
 
+void contSistemiSalvati::enableColumnCommands(bool enabled)
+{
+    for (CustButton* button : { cmdCaricaSistema, cmdVerificaSistema, cmdEsportaCSV, cmdGiocaOnline,
+                                cmdStampaProspetto, cmdStampaSistema })
+        button->setEnabled(enabled);
+}
+
 void contSistemiSalvati::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -55,7 +56,8 @@ public:
     /// Rebuilds the list (at most 3000 systems, newest day first) and selects the system `id`,
     /// or the first one when no row has it.
     void RefreshData(qint64 id);
-    /// Replaces the columns and the columns grid with the system's stored columns.
+    /// Replaces the columns and the columns grid with the system's stored columns. A failed read
+    /// is told to the player and leaves the columns and the grid as they were.
     void CaricaColonneSistema(qint64 id);
     /// Writes the draw of the chosen year and contest into the eight number fields, when the
     /// archive holds it.
@@ -78,6 +80,9 @@ public:
 
     /// The selected system's columns, in ordinal order.
     const std::vector<ClsColonna>& Ridotte() const { return m_ridotte; }
+    /// Whether Ridotte() holds the columns of the system `id` as they were read (a failed read
+    /// leaves the previous system's).
+    bool holdsColumnsOf(qint64 id) const { return m_columnsId == id; }
     /// The row dictionary of the selected system; empty when none is selected.
     QVariantMap selectedSystem() const;
     /// The result text of a column of the columns grid ("" before a verification).
@@ -132,6 +137,9 @@ signals:
     void Open();
     /// Raised after a refresh that listed at least one system.
     void AfterRefreshData();
+    /// Raised after every refresh of the list (a system saved, deleted or renamed), also when it
+    /// lists none.
+    void ListChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -143,6 +151,10 @@ private:
     void placeLine();
     /// Enables or disables the eight commands on the selected system.
     void enableCommands(bool enabled);
+    /// Enables or disables the six commands that work on the selected system's columns.
+    void enableColumnCommands(bool enabled);
+    /// Whether the page holds the selected system's columns, so that a command on them may run.
+    bool columnsOfSelected() const;
 
     void grdSistemi_Change();
     /// Steps shared by a selection and a change of contest: columns, chosen numbers, the count of
@@ -180,6 +192,8 @@ private:
     void readDraw();
 
     std::vector<ClsColonna> m_ridotte;
+    /// The system whose columns m_ridotte holds; none before the first read.
+    std::optional<qint64> m_columnsId;
     /// One result per column of m_ridotte (a category, or kNoResult).
     std::vector<std::uint8_t> m_results;
     std::shared_ptr<savedsystems::ColumnsSource> m_columnsSource;

@@ -3,7 +3,9 @@
 #include "contSistemiSalvati.h"
 
 #include "ControlsCommon.h"
+#include "DebugLog.h"
 #include "ListGrid.h"
+#include "mFunz.h"
 #include "mPaint.h"
 #include "userDB.h"
 
@@ -89,10 +91,26 @@ void contSistemiSalvati::grdColonne_Open()
 
 void contSistemiSalvati::CaricaColonneSistema(qint64 id)
 {
+    std::vector<ClsColonna> columns;
+    if (!userDB::GetColonne_SS02(id, columns)) {
+        // The previous columns stay: an empty list would pass for a system without columns.
+        const QString cause = userDB::uDB ? userDB::uDB->ErrorMessage() : QString();
+        TIRVANA_LOG(QStringLiteral("contSistemiSalvati.CaricaColonneSistema - %1 - %2").arg(id).arg(cause));
+        mFunz::ShowDialog(QStringLiteral("Sistemi salvati"),
+                          QStringLiteral("Le colonne del sistema non si possono leggere."),
+                          cause.isEmpty() ? QStringLiteral("Il database dei sistemi non risponde.")
+                                          : QStringLiteral("Il database dei sistemi risponde: ") + cause,
+                          false);
+        // A selection emptied on the way here (a refresh) took the rows off the grid.
+        if (m_columnsSource && grdColonne->RowCount() != static_cast<int>(m_ridotte.size()))
+            grdColonne->setSource(m_columnsSource);
+        return;
+    }
     // The grid lets go of the old rows before the list they point into changes.
     grdColonne->removeAllRows();
     m_columnsSource.reset();
-    m_ridotte = userDB::GetColonne_SS02(id);
+    m_ridotte = std::move(columns);
+    m_columnsId = id;
     m_results.assign(m_ridotte.size(), savedsystems::kNoResult);
     if (m_ridotte.empty())
         return;

@@ -71,7 +71,7 @@ void contSistemiSalvati::RinominaSistema()
 
 void contSistemiSalvati::EsportaInCSV()
 {
-    if (m_ridotte.empty())
+    if (m_ridotte.empty() || !columnsOfSelected())
         return;
     const QVariantMap system = selectedSystem();
     const QString path = seams::dialogs().saveFileName(
@@ -80,21 +80,32 @@ void contSistemiSalvati::EsportaInCSV()
         QStringLiteral("CSV File (*.csv)"));
     if (path.isEmpty())
         return;
-    // Written aside and renamed over the file only when whole: a failure leaves no partial file.
+    // Written aside and renamed over the file only when whole: a failure leaves the old file. Every
+    // write, the flush and the size on disk are checked before the rename, since the rename itself
+    // may report success after a flush that failed (a full disk).
+    const QByteArray bytes = savedsystems::csvBytes(m_ridotte);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(savedsystems::csvBytes(m_ridotte));
-        if (file.commit())
-            return;
-    }
-    TIRVANA_LOG(QStringLiteral("contSistemiSalvati.EsportaInCSV - ") + path + QStringLiteral(" - ")
-                + file.errorString());
+    QString problem;
+    if (!file.open(QIODevice::WriteOnly))
+        problem = file.errorString();
+    else if (file.write(bytes) != bytes.size() || !file.flush())
+        problem = file.errorString();
+    else if (file.size() != bytes.size())
+        problem = QStringLiteral("il file scritto ha %1 byte invece di %2").arg(file.size()).arg(bytes.size());
+    else if (!file.commit())
+        problem = file.errorString();
+    if (problem.isEmpty())
+        return;
+    file.cancelWriting();
+    TIRVANA_LOG(QStringLiteral("contSistemiSalvati.EsportaInCSV - ") + path + QStringLiteral(" - ") + problem);
     mFunz::ShowDialog(QStringLiteral("Esporta in CSV"), QStringLiteral("Il file non è stato scritto."),
-                      QStringLiteral("Non si può scrivere ") + path + QStringLiteral(": ") + file.errorString(), false);
+                      QStringLiteral("Non si può scrivere ") + path + QStringLiteral(": ") + problem, false);
 }
 
 void contSistemiSalvati::cmdStampaSistema_Action()
 {
+    if (!columnsOfSelected())
+        return;
     mStampa::VirtualRidotte = &m_ridotte;
     mStampa::wVirtualPrint = ParentWindow ? ParentWindow->windowWidget() : nullptr;
     mStampa::StampaSchedine(1, true);
@@ -103,7 +114,7 @@ void contSistemiSalvati::cmdStampaSistema_Action()
 void contSistemiSalvati::cmdStampaProspetto_Action()
 {
     const QVariantMap system = selectedSystem();
-    if (system.isEmpty())
+    if (system.isEmpty() || !columnsOfSelected())
         return;
     mStampa::VirtualRidotte = &m_ridotte;
     mStampa::wVirtualPrint = ParentWindow ? ParentWindow->windowWidget() : nullptr;
@@ -112,6 +123,6 @@ void contSistemiSalvati::cmdStampaProspetto_Action()
 
 void contSistemiSalvati::cmdGiocaOnline_Action()
 {
-    if (ParentWindow)
+    if (ParentWindow && columnsOfSelected())
         ParentWindow->GiocaOnline(m_ridotte, ColorCellDivider, ColorRowBack, ColorRowBackAlt);
 }

@@ -33,8 +33,10 @@ void contSistemiSalvati::RefreshData(qint64 id)
     grdSistemi->setColumnAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
 
     const RecordSetPtr rs = userDB::GetRs_SS01(kListedSystems);
-    if (!rs || rs->RecordCount() == 0)
+    if (!rs || rs->RecordCount() == 0) {
+        emit ListChanged();
         return;
+    }
     int toSelect = 0;
     const QStringList names = rs->columnNames();
     for (int row = 0; row < rs->RecordCount(); ++row) {
@@ -52,6 +54,13 @@ void contSistemiSalvati::RefreshData(qint64 id)
     }
     grdSistemi->setSelectedRow(toSelect);
     emit AfterRefreshData();
+    emit ListChanged();
+}
+
+bool contSistemiSalvati::columnsOfSelected() const
+{
+    const QVariantMap system = selectedSystem();
+    return !system.isEmpty() && holdsColumnsOf(savedsystems::wholeOf(system.value(QStringLiteral("SS01_ID"))));
 }
 
 QVariantMap contSistemiSalvati::selectedSystem() const
@@ -74,7 +83,14 @@ void contSistemiSalvati::grdSistemi_Change()
 void contSistemiSalvati::loadSelected()
 {
     const QVariantMap system = selectedSystem();
-    CaricaColonneSistema(savedsystems::wholeOf(system.value(QStringLiteral("SS01_ID"))));
+    const qint64 id = savedsystems::wholeOf(system.value(QStringLiteral("SS01_ID")));
+    CaricaColonneSistema(id);
+    // Columns that could not be read leave the page as it was, and nothing may work on the
+    // previous system's columns in the name of this one.
+    const bool read = holdsColumnsOf(id);
+    enableColumnCommands(read);
+    if (!read)
+        return;
 
     const QStringList chosen = savedsystems::chosenNumbers(system.value(QStringLiteral("SS01_NUMERI")).toString());
     lstNumeri->removeAllRows();

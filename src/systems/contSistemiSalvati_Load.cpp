@@ -101,7 +101,21 @@ void contSistemiSalvati::CaricaSistemaInCreaSistemi()
         return;
     }
     const savedsystems::SavedHeader& h = *parsed.header;
-    const std::vector<ClsColonna> columns = userDB::GetColonne_SS02(h.id);
+    // The page already holds the columns of the selected system, unless its read failed or the
+    // stored columns have changed since; reading a large system again costs much of the load.
+    std::vector<ClsColonna> read;
+    const std::vector<ClsColonna>* held = nullptr;
+    if (holdsColumnsOf(h.id) && userDB::CountColonne_SS02(h.id) == static_cast<qint64>(m_ridotte.size())) {
+        held = &m_ridotte;
+    } else if (userDB::GetColonne_SS02(h.id, read)) {
+        held = &read;
+    } else {
+        mFunz::ShowDialog(kTitle, QStringLiteral("Il sistema non è stato caricato."),
+                          QStringLiteral("Le colonne del sistema non si possono leggere dal database dei sistemi."),
+                          false);
+        return;
+    }
+    const std::vector<ClsColonna>& columns = *held;
     for (const ClsColonna& c : columns) {
         if (!wholeColumn(c)) {
             mFunz::ShowDialog(kTitle, QStringLiteral("Il sistema salvato è danneggiato e non si può caricare."),
@@ -171,7 +185,18 @@ void contSistemiSalvati::CaricaSistemaInCreaSistemi()
     builder->RimuoviRidotte();
     builder->grdSistema->removeAllRows();
     builder->appendSavedColumns(columns);
-    builder->lblColRidottoNum->setText(runtext::columnCount(static_cast<qint64>(columns.size())));
+    // The counters show the loaded system, not the last run: its columns are the reduced system,
+    // and also the integral one when it is an unconditioned integral; the stages not run are 0.
+    const QString count = runtext::columnCount(static_cast<qint64>(columns.size()));
+    const bool integral = h.guaranteeIndex == 0 && !builder->IsCondizionato();
+    builder->lblColMatriceNum->setText(QStringLiteral("0"));
+    builder->lblColIntegraliNum->setText(integral ? count : QStringLiteral("0"));
+    builder->lblColCondizionateNum->setText(QStringLiteral("0"));
+    builder->lblColRidottoNum->setText(count);
+    builder->lblColSistMat->setText(QStringLiteral("Matrice:"));
+    builder->lblColSistInt->setText(QStringLiteral("Colonne integrale:"));
+    builder->lblColSistCond->setText(QStringLiteral("Colonne condizionato:"));
+    builder->lblColSistRid->setText(QStringLiteral("Colonne ridotto:"));
     builder->cmdVisualRidotto->Push();
     if (CustTabButton* tab = ParentWindow->creaSistemaButton())
         tab->Push();

@@ -34,7 +34,7 @@ void contSistemiSalvati::cmdVerificaSistema_Action()
 
 void contSistemiSalvati::VerificaSistema()
 {
-    if (grdSistemi->SelectedRow() < 0)
+    if (!columnsOfSelected())
         return;
     // One reading of the fields serves the results, the marks and the count of winning numbers.
     readDraw();

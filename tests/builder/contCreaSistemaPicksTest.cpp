@@ -215,6 +215,50 @@ TEST_F(BuilderDatabaseTest, TheImportSelectsTheNumbersOfTheFirstLine)
     EXPECT_EQ(page->oNumeri->TotNumSelezionati, 3);
 }
 
+TEST_F(BuilderDatabaseTest, TheImportReadsAtMost4096BytesAndNeverHalfANumber)
+{
+    // 4095 bytes: 7, then empty pieces; the next number begins at the 4096th byte.
+    const QByteArray lead = "7;" + QByteArray(4093, ';');
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        std::vector<qint64> selected;
+        std::vector<qint64> free;
+        bool told;
+    } cases[] = {
+        { "a number cut at the limit is dropped", lead + "85;12\n", { 7 }, { 8, 85, 12 }, true },
+        { "a number that ends at the limit is kept", lead + "9;12\n", { 7, 9 }, { 12 }, true },
+        { "a line of exactly the limit", lead + "9\n8\n", { 7, 9 }, { 8 }, false },
+        { "a line of exactly the limit, CR LF", lead + "9\r\n8\r\n", { 7, 9 }, { 8 }, false },
+        { "a file of exactly the limit", lead + "9", { 7, 9 }, {}, false },
+    };
+    const QString path = dir.filePath(QStringLiteral("lunga.csv"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        page->cmdAzzera->Push();
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        fakes::dialogs().reset();
+        fakes::dialogs().queueOpenFileName(path);
+        page->ImportaNumeriCSV();
+        for (qint64 n : c.selected)
+            EXPECT_EQ(state(n), 1) << n;
+        for (qint64 n : c.free)
+            EXPECT_EQ(state(n), 0) << n;
+        EXPECT_EQ(page->oNumeri->TotNumSelezionati, static_cast<qint64>(c.selected.size()));
+        const auto& calls = fakes::dialogs().calls();
+        ASSERT_EQ(calls.size(), c.told ? 2u : 1u);
+        if (c.told) {
+            EXPECT_EQ(calls[1].title, QStringLiteral("Importa da CSV"));
+            EXPECT_EQ(calls[1].message, QStringLiteral("La prima riga è troppo lunga."));
+        }
+    }
+}
+
 TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
 {
     // Nothing built yet: nothing to save, and no dialog.

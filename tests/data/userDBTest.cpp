@@ -165,6 +165,28 @@ TEST_F(UserDatabaseTest, AFailedSaveKeepsNothing)
     EXPECT_GT(userDB::SaveSystem(header(QStringLiteral("Buono"), QDate(2024, 1, 1)), columns(2)), 0);
 }
 
+TEST_F(UserDatabaseTest, AFailedReadOfColumnsIsToldApartFromNoColumns)
+{
+    const qint64 full = userDB::SaveSystem(header(QStringLiteral("Pieno"), QDate(2024, 1, 1)), columns(3));
+    const qint64 empty = userDB::SaveSystem(header(QStringLiteral("Vuoto"), QDate(2024, 1, 1)), {});
+    std::vector<ClsColonna> read { columns(1) };
+    EXPECT_TRUE(userDB::GetColonne_SS02(full, read));
+    EXPECT_EQ(read, columns(3));
+    EXPECT_EQ(userDB::CountColonne_SS02(full), 3);
+    EXPECT_TRUE(userDB::GetColonne_SS02(empty, read));
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(userDB::CountColonne_SS02(empty), 0);
+
+    // The table cannot be read: false, the list as it was, and the cause logged.
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("alter table SS02_COLONNE rename to SS02_ALTROVE")));
+    fakes::log().reset();
+    read = columns(2);
+    EXPECT_FALSE(userDB::GetColonne_SS02(full, read));
+    EXPECT_EQ(read, columns(2));
+    EXPECT_EQ(userDB::CountColonne_SS02(full), -1);
+    EXPECT_FALSE(fakes::log().lines().filter(QStringLiteral("SS02_COLONNE")).isEmpty());
+}
+
 TEST_F(UserDatabaseTest, AFailedDeleteKeepsTheSystemWhole)
 {
     const qint64 id = userDB::SaveSystem(header(QStringLiteral("Tenace"), QDate(2024, 1, 1)), columns(4));

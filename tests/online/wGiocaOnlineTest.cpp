@@ -194,6 +194,41 @@ TEST_F(TwoSystemsTest, ClosingAndPressingAgainGivesAFreshWindow)
     EXPECT_EQ(texts(fresh->grdColonne, 0), (QStringList { "101°", "102°", "103°" }));
 }
 
+/// A system with columns and, selected after it, one without any.
+class ThenEmptySystemTest : public TwoSystemsTest
+{
+protected:
+    void prepare() override
+    {
+        first = saveSystem(QStringLiteral("Pieno"), 7, 1, 3);
+        second = saveSystem(QStringLiteral("Vuoto"), 0);
+    }
+};
+
+TEST_F(ThenEmptySystemTest, ASystemWithoutColumnsEmptiesTheOpenWindow)
+{
+    selectSystem(first);
+    QPointer<wGiocaOnline> window = play();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->grdColonne->RowCount(), 7);
+    window->grdColonne->setSelectedRow(3);
+
+    // The previous system's columns must not stay there to be played.
+    selectSystem(second);
+    EXPECT_EQ(play(), window.data());
+    EXPECT_TRUE(window->Ridotte.empty());
+    EXPECT_EQ(window->grdColonne->RowCount(), 0);
+    EXPECT_EQ(window->grdColonne->SelectedRow(), -1);
+    EXPECT_TRUE(window->grdColonne->Cell(0, 0).isEmpty());
+    EXPECT_TRUE(window->grdColonne->Cell(0, 1).isEmpty());
+
+    // And a system with columns fills it again.
+    selectSystem(first);
+    EXPECT_EQ(play(), window.data());
+    EXPECT_EQ(texts(window->grdColonne, 0), (QStringList { "1°", "2°", "3°", "4°", "5°", "6°", "7°" }));
+    EXPECT_EQ(window->grdColonne->SelectedRow(), 0);
+}
+
 TEST_F(SevenColumnsTest, EscapeClosesTheWindow)
 {
     QPointer<wGiocaOnline> window = play();

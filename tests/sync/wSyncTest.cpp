@@ -11,6 +11,7 @@
 #include "SyncEngine.h"
 #include "SyncSitePages.h"
 #include "SyntheticArchive.h"
+#include "contSistemiSalvati.h"
 #include "contStorico.h"
 #include "mDB.h"
 #include "userDB.h"
@@ -218,6 +219,92 @@ TEST_F(SyncWindowTest, TheArchivePageOpensTheWindowOverTheMainWindow)
                         });
     EXPECT_TRUE(shown);
     EXPECT_EQ(links.archiveRefreshes, 0);
+}
+
+/// The main window with a saved-systems page, whose refreshes the builder's save and the page's
+/// own commands ask for.
+class SystemsLinks final : public NullWindowLinks
+{
+public:
+    contSistemiSalvati* sistemiSalvati() const override { return page; }
+    contSistemiSalvati* page = nullptr;
+};
+
+qint64 saveSystem(const QString& name, QDate day)
+{
+    SS01_SISTEMI h;
+    h.SS01_DATA = QDateTime(day, QTime(0, 0));
+    h.SS01_NOME = name;
+    h.SS01_NUMERI = QStringLiteral("1,2,3,4,5,6,7");
+    h.SS01_TOT_NUMERI = 7;
+    h.SS01_GARANZIA_DEL = 6;
+    h.SS01_TOT_COLONNE = 1;
+    ClsColonna c;
+    c.ID = 1;
+    c.Num1 = 1;
+    c.Num2 = 2;
+    c.Num3 = 3;
+    c.Num4 = 4;
+    c.Num5 = 5;
+    c.Num6 = 6;
+    const qint64 id = userDB::SaveSystem(h, { c });
+    EXPECT_GT(id, 0);
+    return id;
+}
+
+QStringList systemItems(const QComboBox* box)
+{
+    QStringList names;
+    for (int k = 0; k < box->count(); ++k)
+        names << box->itemText(k).section(QStringLiteral(" - "), 1, 1);
+    return names;
+}
+
+TEST_F(SyncWindowTest, ThePopUpFollowsTheSavedSystemsWhileTheWindowIsOpen)
+{
+    const qint64 older = saveSystem(QStringLiteral("Vecchio"), QDate(2024, 5, 1));
+    const qint64 middle = saveSystem(QStringLiteral("Medio"), QDate(2024, 5, 2));
+    contSistemiSalvati systems;
+    systems.Event_Open();
+    systems.RefreshData(0);
+    SystemsLinks systemsLinks;
+    systemsLinks.page = &systems;
+    contStorico page;
+    page.ParentWindow = &systemsLinks;
+    bool driven = false;
+    answerDialog<wSync>([&page] { page.cmdAggiornaEstrazioni->Push(); },
+                        [&](wSync& opened) {
+                            driven = true;
+                            QComboBox* box = opened.cboSistemi;
+                            EXPECT_EQ(systemItems(box), (QStringList { "Medio", "Vecchio" }));
+                            box->setCurrentIndex(1);
+
+                            // Saved while the window is open (the save refreshes the page's list).
+                            const qint64 fresh = saveSystem(QStringLiteral("Nuovo"), QDate(2024, 5, 3));
+                            systems.RefreshData(0);
+                            EXPECT_EQ(systemItems(box), (QStringList { "Nuovo", "Medio", "Vecchio" }));
+                            EXPECT_EQ(box->currentIndex(), 2) << "the chosen system stays chosen";
+                            EXPECT_TRUE(opened.cmdSimulaSistema->isEnabled());
+
+                            // Every system deleted: an empty pop-up and no verification to start.
+                            for (qint64 id : { older, middle, fresh })
+                                EXPECT_TRUE(userDB::DeleteSystem(id));
+                            systems.RefreshData(0);
+                            EXPECT_EQ(box->count(), 0);
+                            EXPECT_FALSE(opened.cmdSimulaSistema->isEnabled());
+                            EXPECT_FALSE(opened.cmdPausaVerSist->isEnabled());
+
+                            saveSystem(QStringLiteral("Ultimo"), QDate(2024, 5, 4));
+                            systems.RefreshData(0);
+                            EXPECT_EQ(systemItems(box), QStringList { "Ultimo" });
+                            EXPECT_EQ(box->currentIndex(), 0);
+                            EXPECT_TRUE(opened.cmdSimulaSistema->isEnabled());
+                            EXPECT_EQ(box->y(), 66) << "the pop-up moves once, at the opening";
+                            opened.cmdClose->Push();
+                        });
+    EXPECT_TRUE(driven);
+    // Once the window is gone the page's refreshes reach nothing.
+    systems.RefreshData(0);
 }
 
 } // namespace

@@ -508,4 +508,271 @@ TEST_F(LoadIntoBuilderTest, LoadLeavesTheSystemToBeBuiltAnewByTheNextRun)
     EXPECT_EQ(builder->lblColRidottoNum->text(), QString::number(s.Ridotte.size()));
 }
 
+TEST_F(LoadIntoBuilderTest, EveryConditionTheBuilderSavesComesBackWithItsOwnValue)
+{
+    // Every condition on, each field at a value of its own that is not the reset's, so that a value
+    // stored in the wrong column or read back into the wrong field shows.
+    maker = openBuilder();
+    contCreaSistema& m = *maker;
+    const std::vector<qint64> numbers { 3, 7, 17, 22, 33, 45, 60, 66, 81 };
+    select(m, numbers);
+    m.cboRiduzione->setCurrentIndex(3);
+    m.chkSomme->Push();
+    m.txtSommaMin->setText(QStringLiteral("131"));
+    m.txtSommaMax->setText(QStringLiteral("242"));
+    m.chkPariDispari->Push();
+    contCheckBox* const makerSplits[] = { m.chkPariDisp06, m.chkPariDisp15, m.chkPariDisp24, m.chkPariDisp33,
+                                          m.chkPariDisp42, m.chkPariDisp51, m.chkPariDisp60 };
+    for (contCheckBox* flip : { m.chkPariDisp06, m.chkPariDisp33, m.chkPariDisp60 })
+        flip->Push();
+    std::vector<bool> splitsOn;
+    for (const contCheckBox* box : makerSplits)
+        splitsOn.push_back(box->Value());
+    ASSERT_NE(std::count(splitsOn.begin(), splitsOn.end(), true), 0);
+    ASSERT_NE(std::count(splitsOn.begin(), splitsOn.end(), false), 0);
+    m.chkDistanzaMin->Push();
+    m.sldDistanzaMin->setValue(6);
+    m.chkDistanzaMax->Push();
+    m.sldDistanzaMax->setValue(45);
+    const struct
+    {
+        contCheckBox* box;
+        TextField* min;
+        TextField* max;
+        const char* minText;
+        const char* maxText;
+    } ranges[] = {
+        { m.chkGrp_01_15, m.txtGrp01_15_Min, m.txtGrp01_15_Max, "0", "3" },
+        { m.chkGrp_16_30, m.txtGrp16_30_Min, m.txtGrp16_30_Max, "0", "4" },
+        { m.chkGrp_31_45, m.txtGrp31_45_Min, m.txtGrp31_45_Max, "0", "5" },
+        { m.chkGrp_46_60, m.txtGrp46_60_Min, m.txtGrp46_60_Max, "0", "6" },
+        { m.chkGrp_61_75, m.txtGrp61_75_Min, m.txtGrp61_75_Max, "2", "3" },
+        { m.chkGrp_76_90, m.txtGrp76_90_Min, m.txtGrp76_90_Max, "2", "4" },
+        { m.chkGrp_01_30, m.txtGrp01_30_Min, m.txtGrp01_30_Max, "2", "5" },
+        { m.chkGrp_31_60, m.txtGrp31_60_Min, m.txtGrp31_60_Max, "2", "6" },
+        { m.chkGrp_61_90, m.txtGrp61_90_Min, m.txtGrp61_90_Max, "3", "5" },
+        { m.chkGrp_01_45, m.txtGrp01_45_Min, m.txtGrp01_45_Max, "0", "2" },
+        { m.chkGrp_46_90, m.txtGrp46_90_Min, m.txtGrp46_90_Max, "3", "6" },
+    };
+    for (const auto& r : ranges) {
+        r.box->Push();
+        r.min->setText(QString::fromLatin1(r.minText));
+        r.max->setText(QString::fromLatin1(r.maxText));
+        ASSERT_TRUE(r.box->Value()) << r.box->objectName().toStdString();
+        ASSERT_EQ(r.min->text(), QString::fromLatin1(r.minText)) << r.min->objectName().toStdString();
+        ASSERT_EQ(r.max->text(), QString::fromLatin1(r.maxText)) << r.max->objectName().toStdString();
+    }
+    m.chkGemelli->Push();
+    m.txtGemelliMin->setText(QStringLiteral("0"));
+    m.txtGemelliMax->setText(QStringLiteral("3"));
+    m.chkFissa1->Push();
+    m.txtFissa1->setText(QStringLiteral("17"));
+    m.chkFissa2->Push();
+    m.txtFissa2->setText(QStringLiteral("66"));
+    m.chkGrpNum1->Push();
+    m.setUserGroup(1, true, 1, 2, { 3, 17, 45 });
+    m.chkGrpNum2->Push();
+    m.setUserGroup(2, true, 0, 3, { 22, 60 });
+    m.chkGrpNum3->Push();
+    m.setUserGroup(3, true, 2, 4, { 7, 33, 66, 81 });
+    runToTheEnd(m);
+    const std::string saved = reducedOf(m);
+    answerDialog<wNomeSistema>([&m] { m.cmdSalvaSistema->Push(); },
+                               [](wNomeSistema& dialog) { QTest::keyClick(dialog.txtNome, Qt::Key_Return); });
+    ASSERT_EQ(page->grdSistemi->RowCount(), 1);
+    const std::string expected = controlsOf(m);
+
+    page->cmdCaricaSistema->Push();
+    QCoreApplication::processEvents();
+
+    const contCreaSistema& b = *builder;
+    EXPECT_EQ(controlsOf(b), expected);
+    EXPECT_EQ(reducedOf(b), saved);
+    EXPECT_EQ(selectedOn(b), numbers);
+    EXPECT_EQ(b.cboRiduzione->currentIndex(), 3);
+    EXPECT_TRUE(b.chkSomme->Value());
+    EXPECT_EQ(b.txtSommaMin->text(), QStringLiteral("131"));
+    EXPECT_EQ(b.txtSommaMax->text(), QStringLiteral("242"));
+    EXPECT_TRUE(b.chkPariDispari->Value());
+    const contCheckBox* const splits[] = { b.chkPariDisp06, b.chkPariDisp15, b.chkPariDisp24, b.chkPariDisp33,
+                                           b.chkPariDisp42, b.chkPariDisp51, b.chkPariDisp60 };
+    for (size_t k = 0; k < std::size(splits); ++k)
+        EXPECT_EQ(splits[k]->Value(), splitsOn[k]) << splits[k]->objectName().toStdString();
+    EXPECT_TRUE(b.chkDistanzaMin->Value());
+    EXPECT_EQ(b.sldDistanzaMin->value(), 6);
+    EXPECT_TRUE(b.chkDistanzaMax->Value());
+    EXPECT_EQ(b.sldDistanzaMax->value(), 45);
+    const struct
+    {
+        const contCheckBox* box;
+        const TextField* min;
+        const TextField* max;
+    } loaded[] = {
+        { b.chkGrp_01_15, b.txtGrp01_15_Min, b.txtGrp01_15_Max }, { b.chkGrp_16_30, b.txtGrp16_30_Min, b.txtGrp16_30_Max },
+        { b.chkGrp_31_45, b.txtGrp31_45_Min, b.txtGrp31_45_Max }, { b.chkGrp_46_60, b.txtGrp46_60_Min, b.txtGrp46_60_Max },
+        { b.chkGrp_61_75, b.txtGrp61_75_Min, b.txtGrp61_75_Max }, { b.chkGrp_76_90, b.txtGrp76_90_Min, b.txtGrp76_90_Max },
+        { b.chkGrp_01_30, b.txtGrp01_30_Min, b.txtGrp01_30_Max }, { b.chkGrp_31_60, b.txtGrp31_60_Min, b.txtGrp31_60_Max },
+        { b.chkGrp_61_90, b.txtGrp61_90_Min, b.txtGrp61_90_Max }, { b.chkGrp_01_45, b.txtGrp01_45_Min, b.txtGrp01_45_Max },
+        { b.chkGrp_46_90, b.txtGrp46_90_Min, b.txtGrp46_90_Max },
+    };
+    for (size_t k = 0; k < std::size(loaded); ++k) {
+        SCOPED_TRACE(loaded[k].box->objectName().toStdString());
+        EXPECT_TRUE(loaded[k].box->Value());
+        EXPECT_EQ(loaded[k].min->text(), QString::fromLatin1(ranges[k].minText));
+        EXPECT_EQ(loaded[k].max->text(), QString::fromLatin1(ranges[k].maxText));
+    }
+    EXPECT_TRUE(b.chkGemelli->Value());
+    EXPECT_EQ(b.txtGemelliMin->text(), QStringLiteral("0"));
+    EXPECT_EQ(b.txtGemelliMax->text(), QStringLiteral("3"));
+    EXPECT_TRUE(b.chkFissa1->Value());
+    EXPECT_EQ(b.txtFissa1->text(), QStringLiteral("17"));
+    EXPECT_TRUE(b.chkFissa2->Value());
+    EXPECT_EQ(b.txtFissa2->text(), QStringLiteral("66"));
+    for (const contCheckBox* box : { b.chkGrpNum1, b.chkGrpNum2, b.chkGrpNum3 })
+        EXPECT_TRUE(box->Value()) << box->objectName().toStdString();
+    const UserGroups& g = b.state().groups;
+    EXPECT_TRUE(g.bGrpNum1);
+    EXPECT_EQ(g.GrpNums1, (std::vector<qint64> { 3, 17, 45 }));
+    EXPECT_EQ(g.GrpNum1Min, 1);
+    EXPECT_EQ(g.GrpNum1Max, 2);
+    EXPECT_TRUE(g.bGrpNum2);
+    EXPECT_EQ(g.GrpNums2, (std::vector<qint64> { 22, 60 }));
+    EXPECT_EQ(g.GrpNum2Min, 0);
+    EXPECT_EQ(g.GrpNum2Max, 3);
+    EXPECT_TRUE(g.bGrpNum3);
+    EXPECT_EQ(g.GrpNums3, (std::vector<qint64> { 7, 33, 66, 81 }));
+    EXPECT_EQ(g.GrpNum3Min, 2);
+    EXPECT_EQ(g.GrpNum3Max, 4);
+}
+
+TEST_F(LoadIntoBuilderTest, LoadKeepsTheStoredColumnNumbersOnScreenAndInTheNextSave)
+{
+    const qint64 id = save(header(QStringLiteral("Buchi"), QDate(2024, 5, 1)),
+                           { column(1, { 1, 2, 3, 4, 5, 6 }), column(2, { 1, 2, 3, 4, 5, 7 }),
+                             column(5, { 2, 3, 4, 5, 6, 7 }) });
+    load(id);
+    EXPECT_EQ(page->grdColonne->Cell(2, 0), QStringLiteral("5°"));
+    ASSERT_EQ(builder->grdSistema->RowCount(), 3);
+    EXPECT_EQ(builder->grdSistema->Cell(0, 0), QStringLiteral("1°"));
+    EXPECT_EQ(builder->grdSistema->Cell(1, 0), QStringLiteral("2°"));
+    EXPECT_EQ(builder->grdSistema->Cell(2, 0), QStringLiteral("5°"));
+    EXPECT_EQ(builder->grdSistema->Cell(2, 6), QStringLiteral("7"));
+
+    answerDialog<wNomeSistema>([this] { builder->cmdSalvaSistema->Push(); },
+                               [](wNomeSistema& dialog) { QTest::keyClick(dialog.txtNome, Qt::Key_Return); });
+    const qint64 again = savedsystems::wholeOf(page->selectedSystem().value(QStringLiteral("SS01_ID")));
+    ASSERT_NE(again, id);
+    const std::vector<ClsColonna> stored = userDB::GetColonne_SS02(again);
+    EXPECT_EQ(textOf(stored), "1: 1 2 3 4 5 6\n2: 1 2 3 4 5 7\n5: 2 3 4 5 6 7\n");
+
+    // A run of the builder numbers its own columns from 1 again.
+    runToTheEnd(*builder);
+    builder->cmdVisualRidotto->Push();
+    ASSERT_EQ(builder->grdSistema->RowCount(), 7);
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(builder->grdSistema->Cell(row, 0), QString::number(row + 1) + QStringLiteral("°")) << row;
+}
+
+TEST_F(LoadIntoBuilderTest, LoadShowsTheLoadedSystemsCountsInPlaceOfTheLastRuns)
+{
+    // A finished run of ten numbers leaves its counts and times on the page.
+    select(*builder, { 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 });
+    builder->cboRiduzione->setCurrentIndex(2);
+    runToTheEnd(*builder);
+    ASSERT_EQ(builder->lblColIntegraliNum->text(), QStringLiteral("210"));
+    ASSERT_TRUE(builder->lblColSistInt->text().startsWith(QStringLiteral("Sistema integrale: (")));
+
+    SS01_SISTEMI reduced = header(QStringLiteral("G4"), QDate(2024, 5, 2));
+    reduced.SS01_IDX_GARANZIA = 2;
+    reduced.SS01_GARANZIA_DEL = 4;
+    const qint64 g4 = save(reduced, { column(1, { 1, 2, 3, 4, 5, 6 }), column(2, { 2, 3, 4, 5, 6, 7 }) });
+    const qint64 integral = save(header(QStringLiteral("Integrale"), QDate(2024, 5, 1)),
+                                 { column(1, { 1, 2, 3, 4, 5, 6 }), column(2, { 1, 2, 3, 4, 5, 7 }),
+                                   column(3, { 1, 2, 3, 4, 6, 7 }) });
+    const struct
+    {
+        qint64 id;
+        const char* integralCount;
+        const char* reducedCount;
+    } cases[] = { { g4, "0", "2" }, { integral, "3", "3" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        load(c.id);
+        EXPECT_EQ(builder->lblColMatriceNum->text(), QStringLiteral("0"));
+        EXPECT_EQ(builder->lblColIntegraliNum->text(), QString::fromLatin1(c.integralCount));
+        EXPECT_EQ(builder->lblColCondizionateNum->text(), QStringLiteral("0"));
+        EXPECT_EQ(builder->lblColRidottoNum->text(), QString::fromLatin1(c.reducedCount));
+        EXPECT_EQ(builder->lblColSistMat->text(), QStringLiteral("Matrice:"));
+        EXPECT_EQ(builder->lblColSistInt->text(), QStringLiteral("Colonne integrale:"));
+        EXPECT_EQ(builder->lblColSistCond->text(), QStringLiteral("Colonne condizionato:"));
+        EXPECT_EQ(builder->lblColSistRid->text(), QStringLiteral("Colonne ridotto:"));
+    }
+}
+
+TEST_F(LoadIntoBuilderTest, LoadTakesThePagesColumnsOnlyWhileTheyAreTheStoredOnes)
+{
+    const qint64 id = save(header(QStringLiteral("Tre"), QDate(2024, 5, 1)),
+                           { column(1, { 1, 2, 3, 4, 5, 6 }), column(2, { 1, 2, 3, 4, 5, 7 }),
+                             column(3, { 2, 3, 4, 5, 6, 7 }) });
+    page->RefreshData(id);
+    ASSERT_EQ(page->Ridotte().size(), 3u);
+
+    // The same count stored: the page's columns are taken as they are, not read again.
+    sql(QStringLiteral("update SS02_COLONNE set SS02_NUM6 = 8 where SS02_ID_SS01 = %1 and SS02_NCOL = 3").arg(id));
+    page->cmdCaricaSistema->Push();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reducedOf(*builder), textOf(page->Ridotte()));
+    EXPECT_EQ(reducedOf(*builder), "1: 1 2 3 4 5 6\n2: 1 2 3 4 5 7\n3: 2 3 4 5 6 7\n");
+
+    // A column more or less since the page read them: the load reads the stored ones.
+    sql(QStringLiteral("delete from SS02_COLONNE where SS02_ID_SS01 = %1 and SS02_NCOL = 2").arg(id));
+    page->cmdCaricaSistema->Push();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reducedOf(*builder), "1: 1 2 3 4 5 6\n3: 2 3 4 5 6 8\n");
+    EXPECT_EQ(builder->lblColRidottoNum->text(), QStringLiteral("2"));
+    EXPECT_EQ(tabPushes, 2);
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
+}
+
+TEST_F(LoadIntoBuilderTest, AFailedReadOfTheColumnsIsToldAndChangesNothing)
+{
+    const qint64 a = save(header(QStringLiteral("A"), QDate(2024, 5, 2), QStringLiteral("1,2,3,4,5,6,7")),
+                          { column(1, { 1, 2, 3, 4, 5, 6 }), column(2, { 2, 3, 4, 5, 6, 7 }) });
+    const qint64 b = save(header(QStringLiteral("B"), QDate(2024, 5, 1), QStringLiteral("20,21,22,23,24,25")),
+                          { column(1, { 20, 21, 22, 23, 24, 25 }) });
+    load(a);
+    const std::string before = controlsOf(*builder);
+    const std::string reducedBefore = reducedOf(*builder);
+
+    // The page holds B's columns, then the table cannot be read any more.
+    page->RefreshData(b);
+    ASSERT_EQ(page->Ridotte().size(), 1u);
+    sql(QStringLiteral("alter table SS02_COLONNE rename to SS02_ALTROVE"));
+    fakes::dialogs().reset();
+    page->cmdCaricaSistema->Push();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].title, kLoadTitle);
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Il sistema non è stato caricato."));
+    EXPECT_EQ(controlsOf(*builder), before);
+    EXPECT_EQ(reducedOf(*builder), reducedBefore);
+    EXPECT_EQ(builder->grdSistema->RowCount(), 2);
+    EXPECT_EQ(tabPushes, 1);
+
+    // Selecting A now: the page keeps B's columns and refuses every command on them.
+    fakes::dialogs().reset();
+    page->RefreshData(a);
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Le colonne del sistema non si possono leggere."));
+    EXPECT_FALSE(page->cmdCaricaSistema->isEnabled());
+    QTest::mouseClick(page->cmdCaricaSistema, Qt::LeftButton);
+    EXPECT_EQ(fakes::dialogs().calls().size(), 1u);
+    page->CaricaSistemaInCreaSistemi();
+    ASSERT_EQ(fakes::dialogs().calls().size(), 2u);
+    EXPECT_EQ(fakes::dialogs().calls()[1].message, QStringLiteral("Il sistema non è stato caricato."));
+    EXPECT_EQ(controlsOf(*builder), before);
+    EXPECT_EQ(reducedOf(*builder), reducedBefore);
+    EXPECT_EQ(tabPushes, 1);
+}
+
 } // namespace

@@ -187,17 +187,51 @@ TEST(SavedSystemsExport, HundredColumnsAreHundredLines)
 TEST(SavedSystemsExport, ProposedFileName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { " Sistema del lunedì 10 numeri ", " Sistema del lunedì 10 numeri " },
-        { "a/b\\c", "a_b_c" },
-        { "a\tb", "a_b" },
-        { "a\nb", "a_b" },
-        { "", "sistema" },
-        { "..", "sistema" },
-        { ".", "sistema" },
+        { " Sistema del lunedì 10 numeri ", " Sistema del lunedì 10 numeri .csv" },
+        { "a/b\\c", "a_b_c.csv" },
+        { "a\tb", "a_b.csv" },
+        { "a\nb", "a_b.csv" },
+        { "", "sistema.csv" },
+        { "..", "sistema.csv" },
+        { ".", "sistema.csv" },
+        { "Estate.csv", "Estate.csv" },
+        { "Estate.CSV", "Estate.csv" },
     };
     for (const auto& [name, expected] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(proposedFileName(QString::fromUtf8(name)), QString::fromUtf8(expected));
+    }
+}
+
+TEST(SavedSystemsExport, ProposedFileNameFitsAFileNameAndKeepsWholeCharacters)
+{
+    // The longest name a file system takes is 255 bytes of UTF-8, ".csv" included.
+    const QString ascii(300, QLatin1Char('a'));
+    EXPECT_EQ(proposedFileName(ascii), QString(251, QLatin1Char('a')) + QStringLiteral(".csv"));
+    EXPECT_EQ(proposedFileName(QString(251, QLatin1Char('b'))), QString(251, QLatin1Char('b')) + QStringLiteral(".csv"));
+    EXPECT_EQ(proposedFileName(QString(252, QLatin1Char('b'))), QString(251, QLatin1Char('b')) + QStringLiteral(".csv"));
+
+    // Two-byte letters: 125 of them (250 bytes) fit, the 126th would leave 252.
+    const QString accented = QString(200, QChar(0x00E8));
+    EXPECT_EQ(proposedFileName(accented), QString(125, QChar(0x00E8)) + QStringLiteral(".csv"));
+
+    // A four-byte emoji (a surrogate pair) after 249 bytes: it does not fit and goes whole.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");
+    EXPECT_EQ(proposedFileName(QString(249, QLatin1Char('c')) + emoji), QString(249, QLatin1Char('c')) + QStringLiteral(".csv"));
+    EXPECT_EQ(proposedFileName(QString(247, QLatin1Char('c')) + emoji + emoji),
+              QString(247, QLatin1Char('c')) + emoji + QStringLiteral(".csv"));
+
+    // A letter with a combining accent is one character: cut before the letter, never between.
+    const QString combining = QStringLiteral("e") + QChar(0x0301);
+    EXPECT_EQ(proposedFileName(QString(250, QLatin1Char('d')) + combining),
+              QString(250, QLatin1Char('d')) + QStringLiteral(".csv"));
+
+    for (const QString& name : { ascii, accented, QString(100, QChar(0x00E8)) + QString(60, QLatin1Char('x')) + emoji.repeated(30) }) {
+        const QString proposed = proposedFileName(name);
+        EXPECT_LE(proposed.toUtf8().size(), kFileNameBytes);
+        EXPECT_TRUE(proposed.endsWith(QStringLiteral(".csv")));
+        EXPECT_TRUE(name.startsWith(proposed.chopped(4)));
+        EXPECT_FALSE(proposed.chopped(4).back().isHighSurrogate());
     }
 }
 

@@ -12,6 +12,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 /// A number the user database gives for `sql`, which names it N.
@@ -475,7 +479,7 @@ TEST_F(SavedSystemsPageTest, ExportWritesOneLinePerColumnOrNothing)
     EXPECT_EQ(fileBytes(path), QByteArray("1;2;3;4;5;6\r\n10;20;30;40;50;60\r\n85;86;87;88;89;90\r\n"));
     ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
     EXPECT_EQ(fakes::dialogs().calls()[0].kind, QStringLiteral("saveFileName"));
-    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Tre colonne"));
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Tre colonne.csv"));
 
     page->grdSistemi->setSelectedRow(1);
     fakes::dialogs().queueSaveFileName(path);
@@ -496,6 +500,136 @@ TEST_F(SavedSystemsPageTest, ExportWritesOneLinePerColumnOrNothing)
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(shownMessages(), QStringList { QStringLiteral("Il file non è stato scritto.") });
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+}
+
+/// While it lives, no file of the process may grow beyond `bytes`: a write past it fails as it
+/// does on a full disk (the signal such a write raises is ignored, as the program's own is not
+/// needed to tell it).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved {};
+    void (*m_handler)(int) = nullptr;
+    bool m_set = false;
+};
+
+TEST_F(SavedSystemsPageTest, AnExportThatCannotBeWrittenWholeKeepsTheOldFileAndSaysSo)
+{
+    // Below and above the size that a file write buffers before it reaches the disk.
+    const struct
+    {
+        const char* what;
+        int columns;
+    } cases[] = { { "buffered whole", 400 }, { "written through", 4000 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ClsColonna> columns;
+        for (int k = 0; k < c.columns; ++k)
+            columns.push_back(column(k + 1, { 1, 2, 3, 4, 5, 10 + k % 80 }));
+        const qint64 id = save(header(QString::fromLatin1(c.what), QDate(2024, 5, 1)), columns);
+        page->RefreshData(id);
+        ASSERT_EQ(page->Ridotte().size(), static_cast<size_t>(c.columns));
+        const QByteArray expected = savedsystems::csvBytes(page->Ridotte());
+        ASSERT_GT(expected.size(), 4096);
+
+        const QString path = dir.filePath(QStringLiteral("export.csv"));
+        const QByteArray old("vecchio;file\r\n");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(old), old.size());
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        fakes::dialogs().reset();
+        fakes::dialogs().queueSaveFileName(path);
+        {
+            FileSizeLimit full(4096);
+            ASSERT_TRUE(full.isSet());
+            page->cmdEsportaCSV->Push();
+        }
+        EXPECT_EQ(fileBytes(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before) << "no piece of the export is left";
+        EXPECT_EQ(shownMessages(), QStringList { QStringLiteral("Il file non è stato scritto.") });
+
+        // With room again the same export replaces the old file whole, and says nothing.
+        fakes::dialogs().reset();
+        fakes::dialogs().queueSaveFileName(path);
+        page->cmdEsportaCSV->Push();
+        EXPECT_EQ(fileBytes(path), expected);
+        EXPECT_TRUE(shownMessages().isEmpty());
+    }
+}
+
+TEST_F(SavedSystemsPageTest, ColumnsThatCannotBeReadAreToldAndLeaveThePageAsItWas)
+{
+    const qint64 a = save(header(QStringLiteral("A"), QDate(2024, 5, 2), QStringLiteral("1,2,3,4,5,6,7")),
+                          { column(1, { 1, 2, 3, 4, 5, 6 }), column(4, { 2, 3, 4, 5, 6, 7 }) });
+    const qint64 b = save(header(QStringLiteral("B"), QDate(2024, 5, 1), QStringLiteral("20,21,22,23,24,25")),
+                          { column(1, { 20, 21, 22, 23, 24, 25 }) });
+    typeDraw(words("1 2 3 4 5 6"));
+    page->RefreshData(a);
+    ASSERT_EQ(results(), words("6 5"));
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("alter table SS02_COLONNE rename to SS02_ALTROVE")));
+
+    // The player picks B (the second row: A is newer).
+    fakes::dialogs().reset();
+    page->grdSistemi->setSelectedRow(1);
+    ASSERT_EQ(selectedId(), b);
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].title, QStringLiteral("Sistemi salvati"));
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Le colonne del sistema non si possono leggere."));
+    // A's columns, their results and A's strip stay as they were, not an empty system.
+    EXPECT_EQ(rowTexts(page->grdColonne, 0), (QStringList { QStringLiteral("1°"), QStringLiteral("4°") }));
+    EXPECT_EQ(rowTexts(page->grdColonne, 6), words("6 7"));
+    EXPECT_EQ(results(), words("6 5"));
+    EXPECT_EQ(page->Ridotte().size(), 2u);
+    EXPECT_EQ(page->lstNumeri->Cell(0, 6), QStringLiteral("7"));
+    // Only what works on B's header stays at hand.
+    for (CustButton* off : { page->cmdCaricaSistema, page->cmdVerificaSistema, page->cmdEsportaCSV,
+                             page->cmdGiocaOnline, page->cmdStampaProspetto, page->cmdStampaSistema })
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_TRUE(page->cmdEliminaSistema->isEnabled());
+    EXPECT_TRUE(page->cmdRinominaSistema->isEnabled());
+
+    // Commands run in code do nothing with A's columns in B's name either: no save dialog, no
+    // verification.
+    fakes::dialogs().reset();
+    page->cmdEsportaCSV->Push();
+    verify(words("20 21 22 23 24 25"));
+    EXPECT_EQ(results(), words("6 5"));
+    EXPECT_TRUE(fakes::dialogs().calls().empty());
+    fakes::dialogs().reset();
+
+    // A refresh passes through an empty selection; the columns shown are still A's.
+    page->RefreshData(b);
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(rowTexts(page->grdColonne, 0), (QStringList { QStringLiteral("1°"), QStringLiteral("4°") }));
+    EXPECT_FALSE(page->cmdEsportaCSV->isEnabled());
+
+    // Readable again: B's own columns and the commands back.
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("alter table SS02_ALTROVE rename to SS02_COLONNE")));
+    page->RefreshData(b);
+    EXPECT_EQ(rowTexts(page->grdColonne, 1), QStringList { QStringLiteral("20") });
+    EXPECT_EQ(results(), words("6"));
+    expectCommands(true);
 }
 
 // ---- Resizing ---------------------------------------------------------------------------------------
