@@ -137,14 +137,21 @@ std::array<qint64, 7> GetNumeriSimpatici(qint64 number)
 {
     const QString n = numberText(number);
     Statement sql;
-    sql << QStringLiteral("select P.ES01_NUM1 as NUM1, P.ES01_NUM2 as NUM2, P.ES01_NUM3 as NUM3")
-        << QStringLiteral(", P.ES01_NUM4 as NUM4, P.ES01_NUM5 as NUM5, P.ES01_NUM6 as NUM6")
-        << QStringLiteral("from ES01_ESTRAZIONI as TMAIN")
-        // The draw stored just before: draws are appended in draw order.
-        << QStringLiteral("inner join ES01_ESTRAZIONI as P on P.rowid = TMAIN.rowid - 1")
-        << QStringLiteral("where TMAIN.ES01_NUM1 = ") + n;
+    // The draw that follows each draw holding the number, by year and contest (not by the order
+    // the rows were stored in); the newest draw has none and counts nothing.
+    sql << QStringLiteral("select NEXT1 as NUM1, NEXT2 as NUM2, NEXT3 as NUM3")
+        << QStringLiteral(", NEXT4 as NUM4, NEXT5 as NUM5, NEXT6 as NUM6")
+        << QStringLiteral("from (select ES01_NUM1, ES01_NUM2, ES01_NUM3, ES01_NUM4, ES01_NUM5, ES01_NUM6")
+        << QStringLiteral(", lead(ES01_ANNO) over W as NEXT_ANNO")
+        << QStringLiteral(", lead(ES01_NUM1) over W as NEXT1, lead(ES01_NUM2) over W as NEXT2")
+        << QStringLiteral(", lead(ES01_NUM3) over W as NEXT3, lead(ES01_NUM4) over W as NEXT4")
+        << QStringLiteral(", lead(ES01_NUM5) over W as NEXT5, lead(ES01_NUM6) over W as NEXT6")
+        << QStringLiteral("from ES01_ESTRAZIONI")
+        << QStringLiteral("window W as (order by ES01_ANNO, ES01_CONCORSO)) as TMAIN")
+        << QStringLiteral("where NEXT_ANNO is not null") << QStringLiteral("and (TMAIN.ES01_NUM1 = ") + n;
     for (int k = 2; k <= 6; ++k)
         sql << QStringLiteral("or TMAIN.ES01_NUM%1 = ").arg(k) + n;
+    sql << QStringLiteral(")");
 
     std::array<qint64, 91> tally {};
     if (const RecordSetPtr rows = detail::runReader(sql)) {

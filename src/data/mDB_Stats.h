@@ -139,8 +139,8 @@ enum class PronosticoOrdine
 /// NUMERO, NUM_USCITE, RIT_MASSIMO, RIT_MEDIO, ROTTURA (0), RIT_ATTUALE for every number drawn.
 RecordSetPtr GetRsPronosticoRitardi(PronosticoFiltro filtro, PronosticoOrdine ordine);
 
-/// The five numbers most often drawn in the draw just before a draw that held the number:
-/// element 0 is 0, elements 1..5 the numbers (most frequent first, ties by number; 0 where
+/// The five numbers most often drawn in the draw that followed (by year and contest) a draw that
+/// held the number: element 0 is 0, elements 1..5 the numbers (most frequent first, ties by number; 0 where
 /// none), element 6 the sum of their counts.
 std::array<qint64, 7> GetNumeriSimpatici(qint64 number);
 

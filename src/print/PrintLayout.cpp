@@ -333,8 +333,9 @@ HeaderLayout headerLayout(const QVariantMap& row, const HeaderPage& page, const 
 {
     HeaderWriter w(row);
     const double W = page.width;
-    const double logoWidth = page.logoSize.width();
-    const double logoHeight = page.logoSize.height();
+    const QSizeF logo = page.logoSize.isEmpty() ? kLogoSize : page.logoSize;
+    const double logoWidth = logo.width();
+    const double logoHeight = logo.height();
     const auto width = [&](const QString& text) { return measure.width(text, kHeaderTextSize); };
 
     w.drawRect(DrawItem::Kind::Outline, QRectF(0, 0, W, page.height), Ink::Band);

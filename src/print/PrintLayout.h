@@ -208,6 +208,10 @@ struct DrawItem
     double textSize = kHeaderTextSize;
 };
 
+/// The product logo's own size in drawing units: the band keeps the height it gives when the
+/// picture cannot be loaded.
+inline constexpr QSizeF kLogoSize(180, 34);
+
 /// The page the header is drawn on, in drawing units from the printable area's corner.
 struct HeaderPage
 {
@@ -215,6 +219,7 @@ struct HeaderPage
     double height = 0.0;
     /// Bounds the rows of chosen-number squares.
     double printableWidth = 0.0;
+    /// The logo picture's size; empty when there is no picture (kLogoSize then stands for it).
     QSizeF logoSize;
     /// The number after "Pagina: ".
     qint64 page = 1;

@@ -194,6 +194,8 @@ struct ReportPage
 int drawHeader(ReportPage& r, qint64 page)
 {
     const QIcon* logo = Pictures::ImgTirvana();
+    if (!logo && page == 1)
+        TIRVANA_LOG(QStringLiteral("mStampa.StampaProspettoSuA4 - no ImgTirvana picture: the band keeps its height"));
     printlayout::HeaderPage where;
     where.width = r.width;
     where.height = r.height;

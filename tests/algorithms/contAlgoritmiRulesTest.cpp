@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 class RulesTest : public AlgorithmsPageTest
@@ -124,6 +127,57 @@ TEST_F(RulesTest, TheGridFollowsTheSelectedAlgorithmAndTheEditorItsSelectedRule)
     EXPECT_EQ(moves(), std::make_pair(false, false));
     // The editor keeps showing the last rule's values.
     EXPECT_EQ(editorTexts(), (QStringList { "Seleziona", "Numeri esatti", "1", "2" }));
+}
+
+TEST_F(RulesTest, BothGridsPaintTheirRowsAndTextInTheRowsColours)
+{
+    addAlgorithm(QStringLiteral("A0"));
+    const qint64 one = addAlgorithm(QStringLiteral("A1"));
+    addAlgorithm(QStringLiteral("A3"));
+    addAlgorithm(QStringLiteral("A4"));
+    addRule(one, { 1, 0, 4, 1, 2 });
+    addRule(one, { 2, 1, 2, 3, 4 });
+    addRule(one, { 3, 2, 0, 5, 6 });
+    addRule(one, { 4, 1, 1, 7, 8 });
+    refresh();
+    clickRow(page->grdAlgoritmi, 1);
+    clickRow(page->grdRegole, 1);
+    const QColor white(0xFF, 0xFF, 0xFF), cream(0xFF, 0xFB, 0xEC), blue(0x0F, 0x7F, 0xFE);
+    for (ListGrid* grid : { page->grdAlgoritmi, page->grdRegole }) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        ASSERT_EQ(grid->RowCount(), 4);
+        ASSERT_EQ(grid->SelectedRow(), 1);
+        const QImage image = grid->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QColor backs[] = { white, blue, white, cream };
+        for (int row = 0; row < 4; ++row) {
+            QRect cells;
+            for (int c = 0; c < grid->ColumnCount(); ++c)
+                cells |= grid->visualRect(grid->model()->index(row, c));
+            const QRect pixels(cells.topLeft() * ratio, cells.size() * ratio);
+            // The row's colour fills most of it; the text is the dark ink, or white on the selection.
+            std::map<QRgb, int> counts;
+            int darkest = 255;
+            bool whiteInk = false;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+                    ++counts[p];
+                    darkest = std::min(darkest, qGray(p));
+                    whiteInk = whiteInk || p == 0xFFFFFF;
+                }
+            }
+            const auto most = std::max_element(counts.begin(), counts.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            EXPECT_EQ(QColor(most->first), backs[row]) << row;
+            if (row == 1) {
+                EXPECT_TRUE(whiteInk);
+                EXPECT_GT(darkest, 0x50);
+            } else {
+                EXPECT_LT(darkest, 0x50) << row;
+            }
+        }
+    }
 }
 
 TEST_F(RulesTest, ASourceWithoutRangeHidesTheFieldsButStillFillsThem)

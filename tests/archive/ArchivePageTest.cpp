@@ -519,6 +519,26 @@ TEST_F(RankingsTest, EveryNumberIsRankedAndLookedUp)
             }
         }
     }
+    // Each late row's "Data" holds the date of the last draw of its number; the longest absent first.
+    std::map<int, QDate> lastDrawn;
+    std::map<int, int> timesDrawn;
+    for (const Draw& d : draws()) {
+        for (int n : d.nums) {
+            lastDrawn[n] = std::max(lastDrawn[n], d.data);
+            ++timesDrawn[n];
+        }
+    }
+    for (int row = 0; row < count; ++row) {
+        const int number = late->Cell(row, 1).toInt();
+        ASSERT_EQ(lastDrawn.count(number), 1u) << row;
+        EXPECT_EQ(late->Cell(row, 0), QString::number(row + 1) + QChar(0x00B0));
+        EXPECT_EQ(late->Cell(row, 2), lastDrawn[number].toString(QStringLiteral("dd/MM/yyyy"))) << row;
+        if (row > 0) {
+            EXPECT_LE(lastDrawn[late->Cell(row - 1, 1).toInt()], lastDrawn[number]) << row;
+        }
+        const int frequentNumber = frequent->Cell(row, 1).toInt();
+        EXPECT_EQ(frequent->Cell(row, 2), QString::number(timesDrawn[frequentNumber])) << row;
+    }
     EXPECT_EQ(storico->GetPosFrequenza(frequent->Cell(4, 1).toInt()), 5);
     EXPECT_EQ(storico->GetPosRitardo(late->Cell(count - 1, 1).toInt()), count);
     for (qint64 missing : { 0, 91, -3 }) {

@@ -143,25 +143,32 @@ TEST_F(DrawDatabaseTest, DelayForecastFiltersAndOrders)
 TEST_F(DrawDatabaseTest, LikeableNumbers)
 {
     const QDate d(2020, 1, 1);
-    ASSERT_TRUE(synthetic::writeArchive(*mDB::DB,
-                                        { draw(2020, 1, d, { 7, 20, 30, 40, 50, 60 }),
-                                          draw(2020, 2, d.addDays(2), { 12, 40, 41, 42, 43, 44 }),
-                                          draw(2020, 3, d.addDays(4), { 7, 12, 80, 81, 82, 83 }),
-                                          draw(2020, 4, d.addDays(6), { 12, 40, 45, 46, 47, 48 }),
-                                          draw(2020, 5, d.addDays(8), { 7, 9, 10, 11, 13, 14 }),
-                                          draw(2020, 6, d.addDays(10), { 7, 15, 16, 17, 18, 19 }) }));
+    const auto A2020_1 = draw(2020, 1, d, { 7, 20, 30, 40, 50, 60 });
+    const auto B2020_2 = draw(2020, 2, d.addDays(2), { 12, 40, 41, 42, 43, 44 });
+    const auto C2020_3 = draw(2020, 3, d.addDays(4), { 7, 12, 80, 81, 82, 83 });
+    const auto D2021_1 = draw(2021, 1, d.addDays(370), { 12, 40, 45, 46, 47, 48 });
+    const auto E2021_2 = draw(2021, 2, d.addDays(372), { 7, 9, 10, 11, 13, 14 });
+    const auto F2021_3 = draw(2021, 3, d.addDays(374), { 21, 22, 23, 24, 25, 26 });
+    const auto G2021_4 = draw(2021, 4, d.addDays(376), { 7, 15, 16, 17, 18, 19 });
+    // Stored out of draw order: the draw that follows is found by year and contest.
+    ASSERT_TRUE(synthetic::writeArchive(*mDB::DB, { D2021_1, A2020_1, F2021_3, B2020_2, G2021_4, C2020_3, E2021_2 }));
     using A = std::array<qint64, 7>;
-    // 7 follows draws 2, 4 and 5: 12 and 40 twice, then 7 itself, then the lowest with one count.
-    EXPECT_EQ(mDB::GetNumeriSimpatici(7), (A { 0, 12, 40, 7, 9, 10, 2 + 2 + 1 + 1 + 1 }));
-    // Drawn only in the first stored draw: there is no draw before it to count.
-    EXPECT_EQ(mDB::GetNumeriSimpatici(20), (A {}));
+    // 7 is followed by 2020/2, 2021/1 (across the year) and 2021/3; the newest draw holding it
+    // has no following draw. 12 and 40 twice, then the lowest numbers counted once.
+    EXPECT_EQ(mDB::GetNumeriSimpatici(7), (A { 0, 12, 40, 21, 22, 23, 2 + 2 + 1 + 1 + 1 }));
+    // 12 in three draws in a row: it follows itself and counts among its own likeable numbers.
+    EXPECT_EQ(mDB::GetNumeriSimpatici(12), (A { 0, 7, 12, 9, 10, 11, 2 + 2 + 1 + 1 + 1 }));
+    // Only in the oldest draw: the draw after it counts.
+    EXPECT_EQ(mDB::GetNumeriSimpatici(20), (A { 0, 12, 40, 41, 42, 43, 5 }));
+    // Only in the newest draw: nothing follows it yet.
+    EXPECT_EQ(mDB::GetNumeriSimpatici(15), (A {}));
     EXPECT_EQ(mDB::GetNumeriSimpatici(89), (A {}));
     EXPECT_EQ(mDB::GetNumeriSimpatici(0), (A {}));
     EXPECT_TRUE(fakes::log().lines().isEmpty());
-    // Values outside 1..90 in a preceding draw are not counted.
-    mDB::DB->SQLExecute(QStringLiteral("update ES01_ESTRAZIONI set ES01_NUM6 = 95 where ES01_CONCORSO = 5"));
-    const A withOutlier = mDB::GetNumeriSimpatici(7);
-    EXPECT_EQ(withOutlier[1], 12);
+    // Values outside 1..90 in a following draw are not counted.
+    ASSERT_TRUE(mDB::DB->SQLExecute(
+        QStringLiteral("update ES01_ESTRAZIONI set ES01_NUM1 = 95 where ES01_ANNO = 2020 and ES01_CONCORSO = 2")));
+    EXPECT_EQ(mDB::GetNumeriSimpatici(7), (A { 0, 40, 12, 21, 22, 23, 2 + 1 + 1 + 1 + 1 }));
     mDB::DB->SQLExecute(QStringLiteral("drop table ES01_ESTRAZIONI"));
     EXPECT_EQ(mDB::GetNumeriSimpatici(7), (A {}));
     EXPECT_EQ(fakes::log().lines().size(), 1);

@@ -408,6 +408,20 @@ TEST(ReportHeader, DateAndPageNumber)
     }
 }
 
+TEST(ReportHeader, TheBandKeepsTheLogosHeightWithoutThePicture)
+{
+    HeaderPage page = pageOfWidth(560);
+    page.logoSize = QSizeF();
+    const HeaderLayout layout = headerLayout(savedRow(), page, fixedMeasure());
+    ASSERT_GE(layout.items.size(), 5);
+    EXPECT_EQ(describe(layout.items[1]), QStringLiteral("fill band 0,0 560x38"));
+    EXPECT_EQ(describe(layout.items[2]), QStringLiteral("logo black 376,2 180x34"));
+    // The white date and page number stay on the band.
+    EXPECT_EQ(describe(layout.items[3]), QStringLiteral("text white 10,17 12 Data: 07/03/2019"));
+    EXPECT_EQ(describe(layout.items[4]), QStringLiteral("text white 10,36 12 Pagina: 1"));
+    EXPECT_EQ(layout.bodyTop, 135);
+}
+
 /// The texts and lines below the separator under the chosen numbers, as "x,y text" and "line y".
 QStringList conditionsArea(const HeaderLayout& layout)
 {

@@ -11,9 +11,12 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +115,50 @@ TEST_F(PrintingTest, SlipsTakeFiveColumnsAndNoEmptySlipFollows)
         acceptSlip(path);
         mStampa::StampaSchedine(c.start, c.all);
         EXPECT_EQ(pages(path), c.pages) << c.columns << " columns from " << c.start << (c.all ? " all" : " one");
+    }
+}
+
+TEST_F(PrintingTest, EachSlipMarksItsOwnColumnsBlockByBlock)
+{
+    // Twelve columns of six numbers each, no number shared: column k holds 6k+1 … 6k+6.
+    printed.clear();
+    for (qint64 k = 0; k < 12; ++k)
+        printed.push_back(column(k + 1, { 6 * k + 1, 6 * k + 2, 6 * k + 3, 6 * k + 4, 6 * k + 5, 6 * k + 6 }));
+    const struct
+    {
+        qint64 start;
+        qint64 firstColumn; // 0-based
+        int slips;
+    } cases[] = { { 1, 0, 3 }, { 4, 3, 2 } };
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        const QString path = pdf("columns") + QString::number(file++) + QStringLiteral(".pdf");
+        acceptSlip(path);
+        mStampa::StampaSchedine(c.start, true);
+        QPdfDocument document;
+        ASSERT_EQ(document.load(path), QPdfDocument::Error::None);
+        ASSERT_EQ(document.pageCount(), c.slips);
+        const printlayout::SlipGeometry g = printlayout::slipGeometry({}, 99, 220);
+        for (int slip = 0; slip < c.slips; ++slip) {
+            const QImage image = paper(document, slip, QSize(990, 2200));
+            for (int block = 1; block <= 5; ++block) {
+                const qint64 k = c.firstColumn + 5 * slip + (block - 1);
+                // Every number of 1..90 in the block: marked exactly when it is in column k.
+                QList<qint64> marked;
+                for (qint64 n = 1; n <= 90; ++n) {
+                    const QPointF centre = printlayout::numberMarkRect(g, n, block).center() * 10;
+                    if (qGray(image.pixel(centre.toPoint())) < 100)
+                        marked << n;
+                }
+                QList<qint64> expected;
+                if (k < 12) {
+                    for (qint64 n = 6 * k + 1; n <= 6 * k + 6; ++n)
+                        expected << n;
+                }
+                EXPECT_EQ(marked, expected) << "slip " << slip + 1 << " block " << block;
+            }
+        }
     }
 }
 
@@ -232,6 +279,57 @@ TEST_F(PrintingTest, TheA4ReportRepeatsItsHeaderOnEveryPage)
     const ClsColonna& last = stored.back();
     const QString lastPage = document.getAllText(document.pageCount() - 1).text();
     EXPECT_TRUE(lastPage.contains(QString::number(last.Num6))) << lastPage.toStdString();
+
+    // Each of the six boxes of a row holds its own number, read back from where the text lies on
+    // the last page.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    printlayout::HeaderPage headerPage;
+    headerPage.width = area.width();
+    headerPage.height = area.height();
+    headerPage.printableWidth = area.width();
+    const printlayout::TextMeasure anyMeasure { [](const QString&, double) { return 0.0; },
+                                                [](const QString&, double, double) { return 0.0; } };
+    const int bodyTop = printlayout::headerLayout(row, headerPage, anyMeasure).bodyTop;
+    const printlayout::BodyPlan plan = printlayout::bodyPlan(area.width(), area.height(), bodyTop);
+    for (int page : { document.pageCount() - 1 }) {
+        const QString all = document.getAllText(page).text();
+        std::vector<std::pair<QString, QPointF>> glyphs;
+        for (int i = 0; i < all.size(); ++i) {
+            const QPdfSelection one = document.getSelectionAtIndex(page, i, 1);
+            if (one.isValid() && !one.text().trimmed().isEmpty())
+                glyphs.emplace_back(one.text(), one.boundingRectangle().center() - area.topLeft());
+        }
+        int checked = 0;
+        for (size_t i = 0; i < stored.size(); ++i) {
+            const printlayout::RowPlace place = printlayout::rowPlace(plan, static_cast<qint64>(i));
+            if (place.page != page + 1)
+                continue;
+            const ClsColonna& c = stored[i];
+            const qint64 numbers[] = { c.Num1, c.Num2, c.Num3, c.Num4, c.Num5, c.Num6 };
+            const QRectF outline = printlayout::rowOutline(place);
+            for (int box = 0; box < 6; ++box) {
+                const QRectF square(outline.left() + box * printlayout::kBoxSide, outline.top(), printlayout::kBoxSide,
+                                    printlayout::kBoxSide);
+                std::vector<std::pair<QString, QPointF>> inside;
+                for (const auto& glyph : glyphs) {
+                    if (square.contains(glyph.second))
+                        inside.push_back(glyph);
+                }
+                std::sort(inside.begin(), inside.end(),
+                          [](const auto& a, const auto& b) { return a.second.x() < b.second.x(); });
+                QString text;
+                for (const auto& glyph : inside)
+                    text += glyph.first;
+                EXPECT_EQ(text.toStdString(), QString::number(numbers[box]).toStdString())
+                    << "column " << i + 1 << " box " << box + 1;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << page;
+    }
 }
 
 } // namespace

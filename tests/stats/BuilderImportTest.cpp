@@ -103,8 +103,9 @@ TEST_F(ImportTest, ImportingATwelveRowListAddsToTheSelection)
     EXPECT_EQ(window->grdRis->RowCount(), 12);
 }
 
-/// Four draws: 1-6, 7-12, then 1 and 13-17, then 7 and 18-22. 2 is drawn only in the first
-/// draw, so it has no likeable numbers; 1 and 13-17 follow 7-12 once; 8-12 follow 1-6 once.
+/// Four draws: 1-6, 7-12, then 1 and 13-17, then 7 and 18-22. 18-22 are drawn only in the newest
+/// draw, which nothing follows yet, so they have no likeable numbers; 7-12 follow 1-6 once and
+/// 7 and 18-22 follow 1 and 13-17 once; 1 and 13-17 follow 7-12 once.
 std::vector<synthetic::Draw> spyDraws()
 {
     const QDate d(2020, 1, 2);
@@ -120,9 +121,9 @@ TEST_F(ImportTest, LikeableImportsSkipTheZerosAndStillRefreshTheCounters)
     auto window = open<wStatsPronNumSpia>();
     ListGrid& draws = *window->grdEstr;
     ASSERT_EQ(draws.RowCount(), 4);
-    draws.setSelectedRow(3); // the first draw: 1-6
+    draws.setSelectedRow(0); // the newest draw: 7, 18-22
     ListGrid& likeable = *window->grdSimp;
-    ASSERT_EQ(rows(likeable)[1], (QStringList { "N.2", "2", "0", "0", "0", "0", "0", "0" }));
+    ASSERT_EQ(rows(likeable)[1], (QStringList { "N.2", "18", "0", "0", "0", "0", "0", "0" }));
     likeable.setSelectedRow(1);
     EXPECT_EQ(window->cmdImporta->Caption(), QStringLiteral("Importa [0-0-0-0-0] nel sistema"));
     builder->lblNumSel->setText(QStringLiteral("stale"));
@@ -133,16 +134,16 @@ TEST_F(ImportTest, LikeableImportsSkipTheZerosAndStillRefreshTheCounters)
     EXPECT_EQ(builder->state().changeCount, changes + 1);
 
     // The drawn number itself is never imported; a disabled likeable number becomes selected.
-    builder->oNumeri->DisabilitaNumero(8);
+    builder->oNumeri->DisabilitaNumero(13);
     likeable.setSelectedRow(0);
-    EXPECT_EQ(rows(likeable)[0], (QStringList { "N.1", "1", "7", "8", "9", "10", "11", "5" }));
+    EXPECT_EQ(rows(likeable)[0], (QStringList { "N.1", "7", "1", "13", "14", "15", "16", "5" }));
     clickImport(window->cmdImporta);
-    EXPECT_EQ(selectedOnBoard(), (std::vector<qint64> { 7, 8, 9, 10, 11 }));
+    EXPECT_EQ(selectedOnBoard(), (std::vector<qint64> { 1, 13, 14, 15, 16 }));
 
-    // Every row of the draw 7-12: 7 follows 1-6 and 1 13-17, the others 1-6 only.
-    draws.setSelectedRow(2);
+    // Every row of the draw 1-6: 1 is followed by 7-12 and by 7 and 18-22, the others by 7-12 only.
+    draws.setSelectedRow(3);
     clickImport(window->cmdImportaTutto);
-    EXPECT_EQ(selectedOnBoard(), (std::vector<qint64> { 1, 2, 3, 4, 5, 7, 8, 9, 10, 11 }));
+    EXPECT_EQ(selectedOnBoard(), (std::vector<qint64> { 1, 7, 8, 9, 10, 11, 13, 14, 15, 16 }));
     EXPECT_EQ(counters(), counters(10, 80, 0));
 
     // Without a selected likeable row neither button imports.
@@ -150,7 +151,7 @@ TEST_F(ImportTest, LikeableImportsSkipTheZerosAndStillRefreshTheCounters)
     builder->oNumeri->DeselezionaNumero(1);
     window->cmdImporta->Push();
     window->cmdImportaTutto->Push();
-    EXPECT_EQ(selectedOnBoard(), (std::vector<qint64> { 2, 3, 4, 5, 7, 8, 9, 10, 11 }));
+    EXPECT_EQ(selectedOnBoard(), (std::vector<qint64> { 7, 8, 9, 10, 11, 13, 14, 15, 16 }));
 }
 
 TEST_F(ImportTest, ARunningGenerationRefusesTheImport)

@@ -144,11 +144,13 @@ protected:
     void SetUp() override
     {
         StatsTest::SetUp();
-        // Delays by number, in the order recorded: 11: 3 5 13; 12: 2 3 9 10; 20: 10 20 60 110;
-        // 30: 1234. 20 last came out in draw 10 of 2021, and draws 11 to 150 of 2021 are stored after it.
-        const std::vector<std::pair<int, int>> delays { { 11, 3 },  { 12, 2 },  { 20, 10 },  { 11, 5 },
-                                                        { 12, 3 },  { 20, 20 }, { 12, 9 },   { 11, 13 },
-                                                        { 20, 60 }, { 12, 10 }, { 20, 110 }, { 30, 1234 } };
+        // Delays by number, in the order recorded: 11: 3 5 13; 12: 2 3 9 10; 13: 20 60 100 (one delay
+        // equal to the average); 20: 10 20 60 110; 30: 1234. 20 last came out in draw 10 of 2021,
+        // and draws 11 to 150 of 2021 are stored after it.
+        const std::vector<std::pair<int, int>> delays {
+            { 11, 3 },  { 12, 2 },  { 20, 10 },  { 11, 5 },    { 12, 3 },  { 20, 20 }, { 12, 9 },  { 11, 13 },
+            { 20, 60 }, { 12, 10 }, { 20, 110 }, { 30, 1234 }, { 13, 20 }, { 13, 60 }, { 13, 100 }
+        };
         for (const auto& [number, delay] : delays) {
             ASSERT_TRUE(mDB::DB->SQLExecute(
                 QStringLiteral("insert into ST05_NUM_RITARDI (ST05_NUMBER, ST05_RITARDO) values (%1, %2)")
@@ -195,6 +197,9 @@ TEST_F(DelayTrendTest, OneNumberAtATimeAndItsFiveValues)
     clickNumber(window->oNum, 12);
     EXPECT_EQ(pickedNumbers(*window->oNum), QStringList { QStringLiteral("12") });
     EXPECT_EQ(values(), QStringList({ "6", "10", "4", "9", "0" }));
+    // 60 is 13's average and counts towards its break point: (60 + 100) / 2.
+    clickNumber(window->oNum, 13);
+    EXPECT_EQ(values(), QStringList({ "60", "100", "3", "80", "0" }));
     clickNumber(window->oNum, 20);
     EXPECT_EQ(values(), QStringList({ "50", "110", "4", "85", "140" }));
     clickNumber(window->oNum, 30);
@@ -230,11 +235,34 @@ TEST_F(DelayTrendTest, ReferenceLinesInTheirBoxColoursAndTheDelayLine)
         EXPECT_EQ(at(chart, probeX, y), r.colour) << r.value;
         EXPECT_EQ(at(chart, probeX, y + 1), r.colour) << r.value;
     }
-    // The delay line: gold from the origin through the four delays, none past the last point.
-    const std::vector<QPoint> points = delaytrend::linePoints(l, 4, { 10, 20, 60, 110 });
-    for (size_t k = 0; k < points.size(); ++k)
-        EXPECT_EQ(at(chart, points[k].x(), points[k].y()), kGold) << k;
-    EXPECT_EQ(at(chart, probeX, delaytrend::valueY(l, 30)), QColor(0xFF, 0xFF, 0xFF));
+    // The delay line: gold from the origin through the delays, the k-th of n at k / (n + 1) of the
+    // plot's width, none past the last point.
+    const int plotHeight = window->picRis->height() - 60;
+    ASSERT_EQ(l.plotHeight, plotHeight);
+    const auto handY = [&](int delay) { return static_cast<int>(30 + plotHeight - delay * (plotHeight / 151.0)); };
+    struct Point
+    {
+        int number;
+        int k;
+        int parts;
+        int delay;
+    };
+    const auto linePasses = [&](const QImage& image, const Point& p) {
+        const int x = static_cast<int>(30 + p.k * (l.plotWidth / static_cast<double>(p.parts)));
+        EXPECT_EQ(at(image, x, handY(p.delay)), kGold) << p.number << " point " << p.k;
+    };
+    for (const Point& p : { Point { 20, 0, 5, 0 }, Point { 20, 1, 5, 10 }, Point { 20, 2, 5, 20 },
+                            Point { 20, 3, 5, 60 }, Point { 20, 4, 5, 110 } })
+        linePasses(chart, p);
+    EXPECT_EQ(at(chart, probeX, handY(30)), QColor(0xFF, 0xFF, 0xFF));
+
+    // 13: its break point 80 counts the delay equal to its average 60.
+    clickNumber(window->oNum, 13);
+    chart = window->picRis->grab().toImage();
+    EXPECT_EQ(at(chart, probeX, handY(80)), red);
+    for (const Point& p :
+         { Point { 13, 0, 4, 0 }, Point { 13, 1, 4, 20 }, Point { 13, 2, 4, 60 }, Point { 13, 3, 4, 100 } })
+        linePasses(chart, p);
 }
 
 // ---- Draw signature -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "FrequencyFixture.h"
 
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -128,6 +129,39 @@ TEST_F(TwinWindowTest, TheThreeSearchesFillTheirGridsAndANewStartEmptiesThemAtOn
     searchAll();
     EXPECT_EQ(rows(*window->grdRis2), pairs);
     EXPECT_EQ(window->grdRis1->RowCount(), 6);
+}
+
+TEST_F(TwinWindowTest, OnlyTheThirdSearchGivesTheButtonsBack)
+{
+    write(knownDraws());
+    window = open<wStatsFreqGemelli>();
+    click(window->cmdElabora);
+    // Every worker done before any tick runs; then the ticks are let through one timer at a time.
+    const auto finished = [this] {
+        return window->ThrRicerca1.isFinished() && window->ThrRicerca2.isFinished() && window->ThrRicerca3.isFinished();
+    };
+    for (int wait = 0; wait < 20000 && !finished(); ++wait)
+        QThread::msleep(1);
+    ASSERT_TRUE(finished());
+    window->TmrRicerca2->stop();
+    window->TmrRicerca3->stop();
+    const auto buttons = [this] {
+        return std::vector<bool> { window->cmdElabora->isEnabled(), window->cmdClose->isEnabled(),
+                                   window->cmdImporta1->isEnabled(), window->cmdImporta2->isEnabled(),
+                                   window->cmdImporta3->isEnabled() };
+    };
+    const std::vector<bool> none(5, false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->TmrRicerca1->isActive(); }, 20000));
+    EXPECT_EQ(window->grdRis1->RowCount(), 6);
+    EXPECT_EQ(buttons(), none);
+    window->TmrRicerca2->start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->TmrRicerca2->isActive(); }, 20000));
+    EXPECT_EQ(window->grdRis2->RowCount(), 15);
+    EXPECT_EQ(buttons(), none);
+    window->TmrRicerca3->start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->TmrRicerca3->isActive(); }, 20000));
+    EXPECT_EQ(window->grdRis3->RowCount(), 20);
+    EXPECT_EQ(buttons(), std::vector<bool>(5, true));
 }
 
 TEST_F(TwinWindowTest, EachImportButtonSendsItsOwnGridsSelectedRow)

@@ -41,13 +41,13 @@ protected:
     std::unique_ptr<wStatsPronNumSpia> window;
 };
 
-/// Four draws: the third holds 1 and 13-17, whose likeable numbers are 7-11 (the second draw
-/// comes just before it); the fourth, which follows it, holds 7 and has 8 as Jolly, 9 as
-/// SuperStar. 2 is drawn only in the first draw: it has no likeable numbers.
+/// Four draws: the first and the third hold 1 and 13-17, whose likeable numbers are 7 (in both
+/// draws that followed them) and 8-11 (the lowest of those in one); the fourth, which follows
+/// the third, holds 7 and has 8 as Jolly, 9 as SuperStar.
 std::vector<synthetic::Draw> hitDraws()
 {
     const QDate d(2020, 1, 2);
-    std::vector<synthetic::Draw> draws { synthetic::draw(2020, 1, d, { 1, 2, 3, 4, 5, 6 }),
+    std::vector<synthetic::Draw> draws { synthetic::draw(2020, 1, d, { 1, 13, 14, 15, 16, 17 }),
                                          synthetic::draw(2020, 2, d.addDays(2), { 7, 8, 9, 10, 11, 12 }),
                                          synthetic::draw(2020, 3, d.addDays(4), { 1, 13, 14, 15, 16, 17 }),
                                          synthetic::draw(2020, 4, d.addDays(6), { 7, 18, 19, 20, 21, 22 }) };
@@ -128,7 +128,7 @@ TEST_F(SpyWindowTest, TheDrawThatFollowedFramesItsLikeableNumbers)
 
     list.setSelectedRow(1);
     ASSERT_TRUE(window->SimpaticiCaricati);
-    EXPECT_EQ(rows(*window->grdSimp)[0], (QStringList { "N.1", "1", "7", "8", "9", "10", "11", "5" }));
+    EXPECT_EQ(rows(*window->grdSimp)[0], (QStringList { "N.1", "1", "7", "8", "9", "10", "11", "6" }));
     std::vector<bool> marks;
     for (int column = 1; column <= 8; ++column)
         marks.push_back(framed(0, column));
@@ -190,7 +190,7 @@ TEST_F(SpyWindowTest, TheLikeableGridsLookAndItsCaptionWithoutSelection)
         EXPECT_EQ(at(row, 6, grid.columnWidth(6) - 1, 12), QColor(0xC0, 0xC0, 0xC0)) << row;
         EXPECT_NE(at(row, 3, 0, 12), QColor(0xC0, 0xC0, 0xC0)) << row;
     }
-    // A score of 5: five grey stars; none in the filler rows.
+    // A score of 6: five grey stars; none in the filler rows.
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(at(0, 7, (k - 1) * 25 + 13, 12), QColor(0xDD, 0xDD, 0xDD)) << k;
         EXPECT_EQ(at(7, 7, (k - 1) * 25 + 13, 12), QColor(0xFF, 0xFB, 0xEC)) << k;
