@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 #include "ModalDialog.h"
 #include "SyntheticArchive.h"
+#include "TextField.h"
 #include "contAlgoritmi.h"
 #include "contCreaSistema.h"
 #include "contStorico.h"
@@ -16,7 +17,9 @@
 #include "wSync.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -75,6 +78,31 @@ TEST_F(CaptionsTest, EveryPageShowsItsCaptionsWhole)
         QApplication::processEvents();
         EXPECT_EQ(listed(captioncheck::clippedCaptions(window)), "") << tab->Caption.toStdString();
     }
+}
+
+TEST_F(CaptionsTest, TheBuildersCompactPickRowsShowTheirCaptionsWhole)
+{
+    // At the window's smallest size the builder's pick rows take their compact form.
+    window->show();
+    window->resize(1100, 686 + window->menuBar()->sizeHint().height());
+    window->cmdCreaSistema->Push();
+    QApplication::processEvents();
+    contCreaSistema* page = window->cntCreaSist;
+    ASSERT_LE(page->height(), 700);
+    ASSERT_EQ(page->lblRitardatari->text(), QStringLiteral("Num. Ritardatari"));
+    QStringList clipped;
+    const QWidget* const controls[]
+        = { page->lblRitardatari, page->cmdRitardatari, page->cboRitardatari, page->lblFrequenti, page->cmdFrequenti,
+            page->cboFrequenti,   page->lblEstrazioni,  page->cmdEstrazioni,  page->cboEstrazioni, page->lblAlgoritmi,
+            page->cmdEseguiAlgoritmo };
+    for (const QWidget* control : controls)
+        clipped << captioncheck::clippedCaptions(control);
+    EXPECT_EQ(listed(clipped), "");
+    // The fields sit after their pop-ups.
+    for (const auto& [popup, field] : { std::pair { page->cboRitardatari, page->txtRitardatari },
+                                        std::pair { page->cboFrequenti, page->txtFrequenti },
+                                        std::pair { page->cboEstrazioni, page->txtEstrazioni } })
+        EXPECT_LT(popup->geometry().right(), field->geometry().left()) << popup->objectName().toStdString();
 }
 
 TEST_F(CaptionsTest, EveryStatisticsWindowShowsItsCaptionsWhole)
