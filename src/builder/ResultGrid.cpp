@@ -37,6 +37,9 @@ void setUp(ListGrid& grid)
         grid.setColumnAlignment(column, Qt::AlignCenter);
     grid.setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     grid.setRowHeight(kRowHeight);
+    // The vertical scroll bar always shown, where the form shows it only with rows enough: its
+    // coming would narrow the grid's view under a player who had scrolled to the last column.
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font = grid.font();
     font.setPixelSize(kFontPixels);
     grid.setFont(font);

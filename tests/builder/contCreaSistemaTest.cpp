@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -512,3 +513,23 @@ TEST_F(BuilderPageTest, AClickOnTheBoardRefreshesTheCounters)
 }
 
 } // namespace
+
+TEST_F(BuilderPageTest, TheResultGridsLastColumnStaysWholeWhenRowsFillTheGrid)
+{
+    resizeTo(719);
+    ListGrid* grid = page->grdSistema;
+    // The player scrolls the empty grid to its last column, then rows come, more than it shows.
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    for (int row = 0; row < 40; ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->ColumnCount(); ++column)
+            cells << QString::number(column);
+        grid->addRow(cells);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->verticalScrollBar()->maximum() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    const int last = grid->ColumnCount() - 1;
+    EXPECT_EQ(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+}
