@@ -3,9 +3,9 @@
 #include "AppVersion.h"
 #include "DebugLog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
