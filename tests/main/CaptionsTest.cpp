@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -70,6 +71,8 @@ protected:
 
 TEST_F(CaptionsTest, EveryPageShowsItsCaptionsWhole)
 {
+    // The pages' own font is installed, not stood in for by another.
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Open Sans"))).family(), QStringLiteral("Open Sans"));
     showAtDesignSize();
     ASSERT_GT(window->cntStorico->grdEstrazioni->RowCount(), 0);
     for (CustTabButton* tab : { window->cmdStorico, window->cmdCreaSistema, window->cmdSistemiSalvati,
