@@ -96,15 +96,17 @@ void contAlgoritmi::buildForm()
     m_anchors->place(cboComando, QRect(728, 633, 180, 20), kRightBottom);
     lbl8 = makeLabel(this, "lbl8", QStringLiteral("Tipologia"));
     m_anchors->place(lbl8, QRect(920, 604, 180, 28), kRightBottom);
+    // The kind pop-up 32 pixels wider than the form gives it, and the first range field and its
+    // caption as much narrower: the system font here draws the kinds wider.
     cboTipologia = makePopup(this, "cboTipologia");
-    m_anchors->place(cboTipologia, QRect(920, 633, 180, 20), kRightBottom);
+    m_anchors->place(cboTipologia, QRect(920, 633, 212, 20), kRightBottom);
 
     txtDal = makeField(this, "txtDal", QStringLiteral("1"), 2);
-    m_anchors->place(txtDal, QRect(1112, 629, 120, 28), kRightBottom);
+    m_anchors->place(txtDal, QRect(1144, 629, 88, 28), kRightBottom);
     txtAl = makeField(this, "txtAl", QStringLiteral("30"), 2);
     m_anchors->place(txtAl, QRect(1244, 629, 120, 28), kRightBottom);
     lblDal = makeLabel(this, "lblDal", QStringLiteral("Dal"), 14, false, Qt::AlignCenter);
-    m_anchors->place(lblDal, QRect(1112, 604, 120, 28), kRightBottom);
+    m_anchors->place(lblDal, QRect(1144, 604, 88, 28), kRightBottom);
     lblAl = makeLabel(this, "lblAl", QStringLiteral("Al"), 14, false, Qt::AlignCenter);
     m_anchors->place(lblAl, QRect(1244, 604, 120, 28), kRightBottom);
 

@@ -3,15 +3,19 @@
 #include "AppVersion.h"
 #include "DebugLog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTextToSpeech>
 
 #include <algorithm>
@@ -26,6 +30,22 @@ void setPlainText(QMessageBox& box)
     box.setTextFormat(Qt::PlainText);
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+}
+
+/// Makes the box wide enough for its title and the window's buttons beside it in the title bar:
+/// the box sizes itself for its texts only, and a window manager elides a title wider than that.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || box.windowTitle().isEmpty())
+        return;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    // The icon, three buttons and the gaps of a usual title bar.
+    constexpr int kTitleBarControls = 160;
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 class QtDialogs final : public seams::Dialogs
@@ -54,6 +74,7 @@ public:
             box.setStandardButtons(QMessageBox::Ok);
         }
         setPlainText(box);
+        fitTitle(box);
         box.exec();
     }
 
@@ -67,6 +88,7 @@ public:
         box.addButton(AppVersion::kYes(), QMessageBox::AcceptRole);
         box.addButton(QStringLiteral("No"), QMessageBox::RejectRole);
         setPlainText(box);
+        fitTitle(box);
         box.exec();
         return seams::yesNoAnswer(box.buttonRole(box.clickedButton()));
     }

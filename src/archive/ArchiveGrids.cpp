@@ -55,14 +55,17 @@ const QStringList& drawHeadings()
 
 QString drawWidths()
 {
-    QStringList widths { QStringLiteral("80") };
+    // The date 8 pixels, "S.Star" 5, "Par." and "Dis." 5 and the four columns of differences 8
+    // narrower than the form gives them, so that the ranges' columns have room for their headings:
+    // the system fonts here draw "16-30" wider.
+    QStringList widths { QStringLiteral("72") };
     for (int k = 0; k < 6; ++k)
         widths << QStringLiteral("30");
-    widths << QStringLiteral("35") << QStringLiteral("45");
+    widths << QStringLiteral("35") << QStringLiteral("40");
     for (int k = 0; k < 11; ++k)
         widths << QStringLiteral("*");
-    widths << QStringLiteral("35") << QStringLiteral("35") << QStringLiteral("40") << QStringLiteral("35")
-           << QStringLiteral("40") << QStringLiteral("40") << QStringLiteral("40");
+    widths << QStringLiteral("30") << QStringLiteral("30") << QStringLiteral("32") << QStringLiteral("35")
+           << QStringLiteral("32") << QStringLiteral("32") << QStringLiteral("32");
     return widths.join(QLatin1Char(','));
 }
 

@@ -115,6 +115,9 @@ void contStorico::buildForm()
 
     label(0, "Ultime 3000 estrazioni", QRect(5, 0, 250, 20), kLeftTop);
     grdEstrazioni = makeGrid("grdEstrazioni", archivegrids::kDrawColumns, QRect(5, 25, 970, 300), kAll);
+    // Headings one pixel smaller than the cells, where the form gives them the cells' font: the
+    // ranges' headings fit their columns only so.
+    grdEstrazioni->horizontalHeader()->setFont(controls::makeFont(QStringLiteral("Open Sans"), 11, false, false));
     grdRitardatari = makeGrid("grdRitardatari", 3, QRect(5, 350, 180, 364), kLeftBottom);
     label(1, "Ritardatari", QRect(5, 330, 180, 20), kLeftBottom);
     label(3, "Più Frequenti", QRect(195, 330, 180, 20), kLeftBottom);

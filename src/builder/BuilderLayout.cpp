@@ -18,14 +18,17 @@ PageLayout forHeight(int height)
             row.caption = QString::fromUtf8(compactCaptions[k]);
             row.label = QRect(5, top, 120, 22);
             row.button = QRect(131, top - 5, 70, 27);
-            row.popup = QRect(205, top - 4, algorithm ? 170 : 105, 0);
-            row.field = algorithm ? QRect() : QRect(315, top - 4, 60, 0);
+            // The action pop-ups 7 pixels wider than the form gives them, and the fields as much to
+            // the right: the system font here draws "Deseleziona" wider.
+            row.popup = QRect(205, top - 4, algorithm ? 170 : 112, 0);
+            row.field = algorithm ? QRect() : QRect(322, top - 4, 60, 0);
         } else {
             const int top = 486 + 52 * k;
             row.caption = QString::fromUtf8(fullCaptions[k]);
             row.label = QRect(5, top, 320, 22);
             row.button = QRect(5, top + 22, 126, 30);
-            row.popup = QRect(143, top + 24, algorithm ? 182 : 110, 0);
+            // The action pop-ups 4 pixels wider than the form gives them (see the compact rows).
+            row.popup = QRect(143, top + 24, algorithm ? 182 : 114, 0);
             row.field = algorithm ? QRect() : QRect(265, top + 23, 60, 0);
         }
     }

@@ -39,6 +39,9 @@ void setUp(ListGrid& grid)
     grid.setRowHeight(kRowHeight);
     // Below the last row the grid goes on in the families' colours, dividers included.
     grid.setFillerRows(true);
+    // The vertical scroll bar always shown, where the form shows it only with rows enough: its
+    // coming would narrow the grid's view under a player who had scrolled to the last column.
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font = grid.font();
     font.setPixelSize(kFontPixels);
     grid.setFont(font);

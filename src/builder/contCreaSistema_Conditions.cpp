@@ -67,11 +67,13 @@ void contCreaSistema::buildConditions()
     m_anchors->place(lbl5, QRect(403, 0, 299, 24), kLeftTop);
 
     chkSomme = makeBox(this, "chkSomme", QStringLiteral("La Somma dei numeri deve essere compresa tra"));
-    m_anchors->place(chkSomme, QRect(403, 30, 354, 20), kLeftTop);
+    // 11 pixels wider than the form gives it, and the first field and the "e" as much to the right
+    // (the "e" 5 pixels narrower): the system font here draws the caption wider.
+    m_anchors->place(chkSomme, QRect(403, 30, 365, 20), kLeftTop);
     txtSommaMin = makeField(this, "txtSommaMin", QStringLiteral("100"), 3);
-    m_anchors->place(txtSommaMin, QRect(760, 26, 60, 28), kLeftTop);
+    m_anchors->place(txtSommaMin, QRect(771, 26, 60, 28), kLeftTop);
     lbl4 = makeLabel(this, "lbl4", QStringLiteral("e"), 14, false, Qt::AlignCenter);
-    m_anchors->place(lbl4, QRect(820, 25, 25, 28), kLeftTop);
+    m_anchors->place(lbl4, QRect(831, 25, 20, 28), kLeftTop);
     txtSommaMax = makeField(this, "txtSommaMax", QStringLiteral("400"), 3);
     m_anchors->place(txtSommaMax, QRect(850, 26, 60, 28), kLeftTop);
 
@@ -273,7 +275,9 @@ void contCreaSistema::buildRangeConditions()
                   { &chkFissa2, "chkFissa2", "Fissa 2", 514 } };
     for (const auto& r : right) {
         *r.box = makeBox(rctCondGen, r.boxName, QString::fromLatin1(r.caption));
-        placeInFrame(*r.box, rctCondGen, QRect(729, r.top, 75, 20));
+        // 4 pixels further left and 5 wider than the form gives them, up to the fields: the system
+        // font here draws "Gemelli" wider.
+        placeInFrame(*r.box, rctCondGen, QRect(725, r.top, 80, 20));
     }
     txtGemelliMin = makeField(rctCondGen, "txtGemelliMin", QStringLiteral("0"), 2);
     placeInFrame(txtGemelliMin, rctCondGen, QRect(806, 348, 40, 28));
@@ -297,7 +301,8 @@ void contCreaSistema::buildUserGroups()
 {
     rctCondGruppi = new Canvas(this);
     rctCondGruppi->setObjectName(QStringLiteral("rctCondGruppi"));
-    m_anchors->place(rctCondGruppi, QRect(403, 555, 500, 60), kLeftTop);
+    // 10 pixels wider than the form gives it, for the wider group boxes below.
+    m_anchors->place(rctCondGruppi, QRect(403, 555, 510, 60), kLeftTop);
     const struct
     {
         CustButton** button;
@@ -310,9 +315,9 @@ void contCreaSistema::buildUserGroups()
         int left;
     } groups[] = {
         { &cmdGrpNum3, "cmdGrpNum3", "Seleziona 3° gruppo", &chkGrpNum3, "chkGrpNum3", "3° Gruppo di numeri",
-          QColor(0x00, 0xFF, 0x80), 729 },
+          QColor(0x00, 0xFF, 0x80), 745 },
         { &cmdGrpNum2, "cmdGrpNum2", "Seleziona 2° gruppo", &chkGrpNum2, "chkGrpNum2", "2° Gruppo di numeri",
-          QColor(0xFF, 0x80, 0x40), 566 },
+          QColor(0xFF, 0x80, 0x40), 574 },
         { &cmdGrpNum1, "cmdGrpNum1", "Seleziona 1° gruppo", &chkGrpNum1, "chkGrpNum1", "1° Gruppo di numeri",
           QColor(0x00, 0x80, 0xFF), 403 },
     };
@@ -321,11 +326,13 @@ void contCreaSistema::buildUserGroups()
         (*g.button)->setEnabled(false);
         placeInFrame(*g.button, rctCondGruppi, QRect(g.left, 580, 160, 30));
     }
+    // The boxes 8 pixels wider than the form gives them, the second and third groups (boxes and
+    // buttons) 8 and 16 pixels further right: the system font here draws the captions wider.
     for (const auto& g : groups) {
         *g.box = makeBox(rctCondGruppi, g.boxName, QString::fromUtf8(g.boxCaption));
         // The group's colour everywhere on the page, the result grid's marks included.
         (*g.box)->ColorCheck = g.colour;
-        placeInFrame(*g.box, rctCondGruppi, QRect(g.left, 555, 160, 20));
+        placeInFrame(*g.box, rctCondGruppi, QRect(g.left, 555, 168, 20));
     }
 }
 

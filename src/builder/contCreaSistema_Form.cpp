@@ -91,12 +91,14 @@ void contCreaSistema::buildNumberArea()
         const char* count;
         int top;
     } picks[] = {
+        // The three action pop-ups 4 pixels wider than the form gives them: the system font here
+        // draws "Deseleziona" wider.
         { &lblRitardatari, "lblRitardatari", "Numeri più ritardatari", &cmdRitardatari, "cmdRitardatari",
-          &cboRitardatari, "cboRitardatari", 2, 110, &txtRitardatari, "txtRitardatari", "30", 486 },
+          &cboRitardatari, "cboRitardatari", 2, 114, &txtRitardatari, "txtRitardatari", "30", 486 },
         { &lblFrequenti, "lblFrequenti", "Numeri più frequenti", &cmdFrequenti, "cmdFrequenti", &cboFrequenti,
-          "cboFrequenti", 0, 110, &txtFrequenti, "txtFrequenti", "30", 538 },
+          "cboFrequenti", 0, 114, &txtFrequenti, "txtFrequenti", "30", 538 },
         { &lblEstrazioni, "lblEstrazioni", "Numeri delle ultime N estrazioni", &cmdEstrazioni, "cmdEstrazioni",
-          &cboEstrazioni, "cboEstrazioni", 2, 110, &txtEstrazioni, "txtEstrazioni", "3", 590 },
+          &cboEstrazioni, "cboEstrazioni", 2, 114, &txtEstrazioni, "txtEstrazioni", "3", 590 },
         { &lblAlgoritmi, "lblAlgoritmi", "Applica algoritmo", &cmdEseguiAlgoritmo, "cmdEseguiAlgoritmo", &cboAlgoritmi,
           "cboAlgoritmi", 2, 182, nullptr, nullptr, nullptr, 642 },
     };
@@ -132,8 +134,10 @@ void contCreaSistema::buildStagePanel()
     // Nothing runs yet, and every run ends by disabling it.
     cmdFerma->setEnabled(false);
 
+    // The caption above the pop-up and the pop-up the whole width of the panel, where the form
+    // gives them one line: the system font here draws the guarantees wider than the pop-up's room.
     lblRiduzione = makeLabel(this, "lblRiduzione", QStringLiteral("Riduzione: "));
-    m_anchors->place(lblRiduzione, QRect(935, 66, 80, 22), kLeftTop);
+    m_anchors->place(lblRiduzione, QRect(935, 56, 320, 21), kLeftTop);
     cboRiduzione = makeCombo(this, "cboRiduzione",
                              { QStringLiteral("Integrale - Garanzia del 6 con 6 numeri vincenti"),
                                QStringLiteral("G5 - Garanzia del 5 con 6 numeri vincenti"),
@@ -141,7 +145,7 @@ void contCreaSistema::buildStagePanel()
                                QStringLiteral("G3 - Garanzia del 3 con 6 numeri vincenti"),
                                QStringLiteral("G2 - Garanzia del 2 con 6 numeri vincenti") },
                              0);
-    m_anchors->place(cboRiduzione, QRect(1025, 67, 230, 20), kLeftTopRight);
+    m_anchors->place(cboRiduzione, QRect(935, 78, 320, 20), kLeftTopRight);
 
     const struct
     {

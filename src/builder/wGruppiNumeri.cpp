@@ -83,7 +83,8 @@ wGruppiNumeri::wGruppiNumeri(QWidget* parent)
     txtMin = makeLimitField(this, "txtMin", QStringLiteral("0"), QRect(40, 340, 120, 30));
     txtMax = makeLimitField(this, "txtMax", QStringLiteral("1"), QRect(180, 340, 120, 30));
     lblMin = makeLabel(this, "lblMin", QStringLiteral("Presenza minima"), QRect(40, 315, 120, 22));
-    lblMax = makeLabel(this, "lblMax", QStringLiteral("Presenza massima"), QRect(180, 315, 120, 22));
+    // 6 pixels wider than the form gives it: the system font here draws the caption wider.
+    lblMax = makeLabel(this, "lblMax", QStringLiteral("Presenza massima"), QRect(180, 315, 126, 22));
     cmdAzzera = makeButton(this, "cmdAzzera", QStringLiteral("Azzera"), QRect(122, 380, 90, 30));
     pushChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     pushChiudi->setObjectName(QStringLiteral("pushChiudi"));

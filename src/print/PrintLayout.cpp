@@ -362,7 +362,12 @@ HeaderLayout headerLayout(const QVariantMap& row, const HeaderPage& page, const 
     w.drawText(10, y, QStringLiteral("Numeri scelti: "));
 
     constexpr int kSquare = 20;
-    int x = 90;
+    // The squares start at 90, or further right by as much as the caption needs to end a clear
+    // gap before them: the printer's font may draw it wider than the report was drawn with.
+    constexpr int kCaptionGap = 8;
+    const int firstSquare
+        = std::max(90, static_cast<int>(std::ceil(10 + width(QStringLiteral("Numeri scelti:")))) + kCaptionGap);
+    int x = firstSquare;
     y += 5;
     const QString numbers = RecordSet::toText(w.read(QStringLiteral("SS01_NUMERI")));
     const QStringList chosen = numbers.isEmpty() ? QStringList() : numbers.split(QLatin1Char(','));
@@ -373,7 +378,7 @@ HeaderLayout headerLayout(const QVariantMap& row, const HeaderPage& page, const 
         w.drawText(x + (kSquare - width(number)) / 2, (y - 3) - (kSquare - h) / 2, number);
         x += kSquare;
         if (i + 1 < chosen.size() && x + kSquare >= page.printableWidth) {
-            x = 90;
+            x = firstSquare;
             y += kSquare + 4;
         }
     }

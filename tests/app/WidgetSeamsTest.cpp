@@ -63,3 +63,44 @@ TEST(QtDialogs, MessageBoxesShowDatabaseTextsAsTheyAre)
         }
     }
 }
+
+TEST(QtDialogs, MessageBoxesAreWideEnoughForTheirTitles)
+{
+    seams::installQtServices();
+    const auto restoreFakes = qScopeGuard([] {
+        seams::setDialogs(&fakes::dialogs());
+        seams::setUrlOpener(&fakes::urlOpener());
+        seams::setPrintDialogs(&fakes::printDialogs());
+    });
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    // Short texts under titles of every length: the box leaves the title room beside the title
+    // bar's icon and buttons.
+    for (const QString& title : { QStringLiteral("Elaborazione sistema"), QStringLiteral("Salva sistema"),
+                                  QStringLiteral("Impossibile aprire il database delle estrazioni") }) {
+        const struct
+        {
+            const char* kind;
+            std::function<void()> call;
+        } cases[] = {
+            { "message", [&] { seams::dialogs().showMessage(title, QStringLiteral("Ok"), QStringLiteral("Sì"), false); } },
+            { "yes/no message", [&] { seams::dialogs().showMessage(title, QStringLiteral("Ok"), QString(), true); } },
+            { "question", [&] { seams::dialogs().askYesNo(title, QStringLiteral("Ok?"), QString()); } },
+        };
+        for (const auto& c : cases) {
+            int width = 0;
+            QTimer::singleShot(0, [&width] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* box = qobject_cast<QMessageBox*>(top);
+                    if (!box || !box->isVisible())
+                        continue;
+                    width = box->width();
+                    box->done(QDialog::Rejected);
+                }
+            });
+            c.call();
+            EXPECT_GE(width, metrics.horizontalAdvance(title) + 120) << title.toStdString() << " " << c.kind;
+        }
+    }
+}

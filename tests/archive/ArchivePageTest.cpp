@@ -177,11 +177,12 @@ TEST_F(DrawGridTest, TheFixedColumnsKeepTheirWidthsAndTheRangesShareTheRest)
 {
     storico->RefreshData();
     const ListGrid* grid = storico->grdEstrazioni;
-    const int fixed[] = { 80, 30, 30, 30, 30, 30, 30, 35, 45 };
+    const int fixed[] = { 72, 30, 30, 30, 30, 30, 30, 35, 40 };
     for (int column = 0; column < 9; ++column)
         EXPECT_EQ(grid->columnWidth(column), fixed[column]) << column;
-    EXPECT_EQ(grid->columnWidth(20), 35);
-    EXPECT_EQ(grid->columnWidth(26), 40);
+    EXPECT_EQ(grid->columnWidth(20), 30);
+    EXPECT_EQ(grid->columnWidth(23), 35);
+    EXPECT_EQ(grid->columnWidth(26), 32);
     std::vector<int> ranges;
     for (int column = 9; column < 20; ++column)
         ranges.push_back(grid->columnWidth(column));

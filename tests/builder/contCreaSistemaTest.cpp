@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -64,15 +65,15 @@ const ControlCase kControls[] = {
     { "cmdDisabSel", "CustButton", { 257, 450, 120, 30 }, "Disabilita sel.", true },
     { "lblRitardatari", "QLabel", { 5, 486, 320, 22 }, "Numeri più ritardatari", true },
     { "cmdRitardatari", "CustButton", { 5, 508, 126, 30 }, "Esegui", true },
-    { "cboRitardatari", "QComboBox", { 143, 510, 110, 28 }, "Disabilita", true },
+    { "cboRitardatari", "QComboBox", { 143, 510, 114, 28 }, "Disabilita", true },
     { "txtRitardatari", "TextField", { 265, 509, 60, 28 }, "30", true },
     { "lblFrequenti", "QLabel", { 5, 538, 320, 22 }, "Numeri più frequenti", true },
     { "cmdFrequenti", "CustButton", { 5, 560, 126, 30 }, "Esegui", true },
-    { "cboFrequenti", "QComboBox", { 143, 562, 110, 28 }, "Seleziona", true },
+    { "cboFrequenti", "QComboBox", { 143, 562, 114, 28 }, "Seleziona", true },
     { "txtFrequenti", "TextField", { 265, 561, 60, 28 }, "30", true },
     { "lblEstrazioni", "QLabel", { 5, 590, 320, 22 }, "Numeri delle ultime N estrazioni", true },
     { "cmdEstrazioni", "CustButton", { 5, 612, 126, 30 }, "Esegui", true },
-    { "cboEstrazioni", "QComboBox", { 143, 614, 110, 28 }, "Disabilita", true },
+    { "cboEstrazioni", "QComboBox", { 143, 614, 114, 28 }, "Disabilita", true },
     { "txtEstrazioni", "TextField", { 265, 613, 60, 28 }, "3", true },
     { "lblAlgoritmi", "QLabel", { 5, 642, 320, 22 }, "Applica algoritmo", true },
     { "cmdEseguiAlgoritmo", "CustButton", { 5, 664, 126, 30 }, "Esegui", true },
@@ -82,8 +83,8 @@ const ControlCase kControls[] = {
     { "lblNumDis", "QLabel", { 750, 694, 170, 22 }, "Numeri disabilitati: 0", true },
     { "cmdElabora", "CustButton", { 935, 25, 190, 30 }, "Elabora sistema", true },
     { "cmdFerma", "CustButton", { 1137, 25, 118, 30 }, "Ferma", false },
-    { "lblRiduzione", "QLabel", { 935, 66, 80, 22 }, "Riduzione: ", true },
-    { "cboRiduzione", "QComboBox", { 1025, 67, 230, 20 }, "Integrale - Garanzia del 6 con 6 numeri vincenti", true },
+    { "lblRiduzione", "QLabel", { 935, 56, 320, 21 }, "Riduzione: ", true },
+    { "cboRiduzione", "QComboBox", { 935, 78, 320, 20 }, "Integrale - Garanzia del 6 con 6 numeri vincenti", true },
     { "lblColSistMat", "QLabel", { 935, 100, 215, 28 }, "Matrice", true },
     { "lblColMatriceNum", "QLabel", { 1155, 100, 100, 28 }, "0", true },
     { "prgMat", "QProgressBar", { 932, 126, 320, 20 }, nullptr, false },
@@ -100,9 +101,9 @@ const ControlCase kControls[] = {
     { "grdSistema", "ListGrid", { 935, 330, 320, 344 }, nullptr, true },
     { "cmdSalvaSistema", "CustButton", { 935, 684, 320, 30 }, "Salva sistema", true },
     { "lbl5", "QLabel", { 403, 0, 299, 24 }, "Imposta le condizioni da applicare", true },
-    { "chkSomme", "contCheckBox", { 403, 30, 354, 20 }, "La Somma dei numeri deve essere compresa tra", true, 0 },
-    { "txtSommaMin", "TextField", { 760, 24, 60, 28 }, "100", false },
-    { "lbl4", "QLabel", { 820, 25, 25, 28 }, "e", true },
+    { "chkSomme", "contCheckBox", { 403, 30, 365, 20 }, "La Somma dei numeri deve essere compresa tra", true, 0 },
+    { "txtSommaMin", "TextField", { 771, 24, 60, 28 }, "100", false },
+    { "lbl4", "QLabel", { 831, 25, 20, 28 }, "e", true },
     { "txtSommaMax", "TextField", { 850, 24, 60, 28 }, "400", false },
     { "chkPariDispari",
       "contCheckBox",
@@ -169,21 +170,21 @@ const ControlCase kControls[] = {
     { "chkGrp_46_90", "contCheckBox", { 566, 514, 65, 20 }, "46-90", true, 0 },
     { "txtGrp46_90_Min", "TextField", { 633, 508, 40, 28 }, "1", false },
     { "txtGrp46_90_Max", "TextField", { 677, 508, 40, 28 }, "4", false },
-    { "chkGemelli", "contCheckBox", { 729, 354, 75, 20 }, "Gemelli", true, 0 },
+    { "chkGemelli", "contCheckBox", { 725, 354, 80, 20 }, "Gemelli", true, 0 },
     { "txtGemelliMin", "TextField", { 806, 348, 40, 28 }, "1", false },
     { "txtGemelliMax", "TextField", { 850, 348, 40, 28 }, "2", false },
-    { "chkFissa1", "contCheckBox", { 729, 482, 75, 20 }, "Fissa 1", true, 0 },
+    { "chkFissa1", "contCheckBox", { 725, 482, 80, 20 }, "Fissa 1", true, 0 },
     { "txtFissa1", "TextField", { 806, 476, 84, 28 }, "0", false },
-    { "chkFissa2", "contCheckBox", { 729, 514, 75, 20 }, "Fissa 2", true, 0 },
+    { "chkFissa2", "contCheckBox", { 725, 514, 80, 20 }, "Fissa 2", true, 0 },
     { "txtFissa2", "TextField", { 806, 507, 84, 28 }, "0", false },
     { "cmdAzzeraCondizioni", "CustButton", { 403, 634, 160, 30 }, "Azzera condizioni", true },
-    { "rctCondGruppi", "Canvas", { 403, 555, 500, 60 }, nullptr, true },
-    { "chkGrpNum1", "contCheckBox", { 403, 555, 160, 20 }, "1° Gruppo di numeri", true, 0 },
-    { "chkGrpNum2", "contCheckBox", { 566, 555, 160, 20 }, "2° Gruppo di numeri", true, 0 },
-    { "chkGrpNum3", "contCheckBox", { 729, 555, 160, 20 }, "3° Gruppo di numeri", true, 0 },
+    { "rctCondGruppi", "Canvas", { 403, 555, 510, 60 }, nullptr, true },
+    { "chkGrpNum1", "contCheckBox", { 403, 555, 168, 20 }, "1° Gruppo di numeri", true, 0 },
+    { "chkGrpNum2", "contCheckBox", { 574, 555, 168, 20 }, "2° Gruppo di numeri", true, 0 },
+    { "chkGrpNum3", "contCheckBox", { 745, 555, 168, 20 }, "3° Gruppo di numeri", true, 0 },
     { "cmdGrpNum1", "CustButton", { 403, 580, 160, 30 }, "Seleziona 1° gruppo", false },
-    { "cmdGrpNum2", "CustButton", { 566, 580, 160, 30 }, "Seleziona 2° gruppo", false },
-    { "cmdGrpNum3", "CustButton", { 729, 580, 160, 30 }, "Seleziona 3° gruppo", false },
+    { "cmdGrpNum2", "CustButton", { 574, 580, 160, 30 }, "Seleziona 2° gruppo", false },
+    { "cmdGrpNum3", "CustButton", { 745, 580, 160, 30 }, "Seleziona 3° gruppo", false },
 };
 
 TEST_F(BuilderPageTest, EveryControlHasItsNamePlaceCaptionAndStateAfterOpening)
@@ -512,3 +513,23 @@ TEST_F(BuilderPageTest, AClickOnTheBoardRefreshesTheCounters)
 }
 
 } // namespace
+
+TEST_F(BuilderPageTest, TheResultGridsLastColumnStaysWholeWhenRowsFillTheGrid)
+{
+    resizeTo(719);
+    ListGrid* grid = page->grdSistema;
+    // The player scrolls the empty grid to its last column, then rows come, more than it shows.
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    for (int row = 0; row < 40; ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->ColumnCount(); ++column)
+            cells << QString::number(column);
+        grid->addRow(cells);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return grid->verticalScrollBar()->maximum() > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    const int last = grid->ColumnCount() - 1;
+    EXPECT_EQ(grid->columnViewportPosition(last) + grid->columnWidth(last), grid->viewport()->width());
+}

@@ -66,7 +66,7 @@ TEST(GroupDialogForm, ControlsSizeTitleAndFocusAreTheDesigns)
         { "txtMin", "TextField", { 40, 340, 120, 30 }, "0" },
         { "txtMax", "TextField", { 180, 340, 120, 30 }, "1" },
         { "lblMin", "QLabel", { 40, 315, 120, 22 }, "Presenza minima" },
-        { "lblMax", "QLabel", { 180, 315, 120, 22 }, "Presenza massima" },
+        { "lblMax", "QLabel", { 180, 315, 126, 22 }, "Presenza massima" },
         { "cmdAzzera", "CustButton", { 122, 380, 90, 30 }, "Azzera" },
         { "pushChiudi", "QPushButton", { -150, -100, 80, 22 }, "Chiudi" },
     };

@@ -1,3 +1,4 @@
+#include "CaptionCheck.h"
 #include "OnlineFixture.h"
 
 #include "OnlinePage.h"
@@ -114,6 +115,16 @@ TEST_F(SevenColumnsTest, OpensWithTheColumnsInSlipsOfFive)
     QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
                       QPoint(heading->sectionViewportPosition(1) + 10, heading->height() / 2));
     EXPECT_EQ(texts(grid, 1), (QStringList { "3", "4", "5", "6", "7", "8", "9" }));
+}
+
+TEST_F(SevenColumnsTest, ShowsEveryCaptionWholeAtItsDesignSize)
+{
+    wGiocaOnline* window = play();
+    ASSERT_NE(window, nullptr);
+    window->resize(1160, 740);
+    QApplication::processEvents();
+    const QStringList clipped = captioncheck::clippedCaptions(window);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SevenColumnsTest, WebViewIsLockedDown)

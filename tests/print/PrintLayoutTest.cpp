@@ -359,18 +359,19 @@ TEST(ReportHeader, WholeHeaderWithoutConditions)
         "text black 10,80 12 Totale Numeri: 6",
         "text black 334,80 12 Garanzia del: 3 con 4 numeri esatti.",
         "text black 10,105 12 Numeri scelti: ",
-        "outline black 90,90 20x20",
-        "text black 97,103 12 3",
-        "outline black 110,90 20x20",
-        "text black 114,103 12 14",
-        "outline black 130,90 20x20",
-        "text black 134,103 12 15",
-        "outline black 150,90 20x20",
-        "text black 154,103 12 88",
-        "outline black 170,90 20x20",
-        "text black 174,103 12 89",
-        "outline black 190,90 20x20",
-        "text black 194,103 12 90",
+        // The caption ends at 94 (fourteen characters of 6): the squares start 8 further right.
+        "outline black 102,90 20x20",
+        "text black 109,103 12 3",
+        "outline black 122,90 20x20",
+        "text black 126,103 12 14",
+        "outline black 142,90 20x20",
+        "text black 146,103 12 15",
+        "outline black 162,90 20x20",
+        "text black 166,103 12 88",
+        "outline black 182,90 20x20",
+        "text black 186,103 12 89",
+        "outline black 202,90 20x20",
+        "text black 206,103 12 90",
         "line black 10,115 550,115",
     };
     EXPECT_EQ(describe(layout), expected);
@@ -612,16 +613,16 @@ TEST(ReportHeader, NumberSquaresWrap)
         QStringList lastSquares;
         double separator;
     };
-    // On a width of 200 a row holds five squares, 90 to 190: a sixth would end at 210, past the edge.
+    // On a width of 212 a row holds five squares, 102 to 202: a sixth would end at 222, past the edge.
     const Case cases[] = {
-        { "five fill one row, the last reaching the edge", "1,2,3,4,5", { "outline black 170,90 20x20" }, 115 },
+        { "five fill one row, the last reaching the edge", "1,2,3,4,5", { "outline black 182,90 20x20" }, 115 },
         { "a sixth opens a row 24 lower",
           "1,2,3,4,5,6",
-          { "outline black 170,90 20x20", "outline black 90,114 20x20" },
+          { "outline black 182,90 20x20", "outline black 102,114 20x20" },
           139 },
         { "eleven take three rows",
           "1,2,3,4,5,6,7,8,9,10,11",
-          { "outline black 170,114 20x20", "outline black 90,138 20x20" },
+          { "outline black 182,114 20x20", "outline black 102,138 20x20" },
           163 },
         { "no numbers", "", {}, 115 },
     };
@@ -630,7 +631,7 @@ TEST(ReportHeader, NumberSquaresWrap)
         QVariantMap row = savedRow();
         row.insert(QStringLiteral("SS01_NUMERI"), QString::fromLatin1(c.numbers));
         HeaderPage page = pageOfWidth(560);
-        page.printableWidth = 200;
+        page.printableWidth = 212;
         const HeaderLayout layout = headerLayout(row, page, fixedMeasure());
         QStringList squares;
         double separator = -1;
@@ -643,6 +644,36 @@ TEST(ReportHeader, NumberSquaresWrap)
         EXPECT_EQ(squares.mid(std::max<qsizetype>(squares.size() - c.lastSquares.size(), 0)), c.lastSquares);
         EXPECT_EQ(separator, c.separator);
         EXPECT_EQ(layout.bodyTop, c.separator + 20);
+    }
+}
+
+TEST(ReportHeader, TheChosenNumbersStartAClearGapAfterTheirCaption)
+{
+    // Per-character widths of the caption's font: narrow enough for the squares' usual place, or
+    // wider, as a printer's font may be.
+    const struct
+    {
+        double perCharacter;
+        double firstSquare;
+    } cases[] = { { 4.0, 90 }, { 5.0, 90 }, { 6.0, 102 }, { 7.5, 123 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.perCharacter);
+        TextMeasure measure = fixedMeasure();
+        measure.width = [&c](const QString& text, double) { return c.perCharacter * static_cast<double>(text.size()); };
+        const HeaderLayout layout = headerLayout(savedRow(), pageOfWidth(560), measure);
+        double captionEnd = -1;
+        std::vector<double> squares;
+        for (const DrawItem& item : layout.items) {
+            if (item.kind == DrawItem::Kind::Text && item.text == QStringLiteral("Numeri scelti: "))
+                captionEnd = item.origin.x() + measure.width(QStringLiteral("Numeri scelti:"), item.textSize);
+            if (item.kind == DrawItem::Kind::Outline && item.rect.width() == 20)
+                squares.push_back(item.rect.left());
+        }
+        ASSERT_EQ(squares.size(), 6u);
+        EXPECT_EQ(squares.front(), c.firstSquare);
+        EXPECT_GE(squares.front() - captionEnd, 8.0);
+        for (size_t k = 1; k < squares.size(); ++k)
+            EXPECT_EQ(squares[k], squares[k - 1] + 20) << k;
     }
 }
 
