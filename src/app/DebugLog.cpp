@@ -1,5 +1,6 @@
 #include "DebugLog.h"
 
+#include <cstdio>
 #include <mutex>
 
 #ifdef NDEBUG
@@ -22,6 +23,22 @@ DebugLog::Sink& currentSink()
     return sink;
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+void qtMessageToLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool ours = context.category && qstrcmp(context.category, lcTirvana().categoryName()) == 0;
+    if (ours || type == QtCriticalMsg || type == QtFatalMsg) {
+        if (g_previousHandler)
+            g_previousHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    TIRVANA_LOG(QLatin1Char('[') + QString::fromUtf8(context.category ? context.category : "default")
+                + QStringLiteral("] ") + message);
+}
+
 } // namespace
 
 namespace DebugLog {
@@ -40,6 +57,13 @@ void setSink(Sink sink)
 {
     std::lock_guard lock(logMutex());
     currentSink() = std::move(sink);
+}
+
+void routeQtMessages()
+{
+    QtMessageHandler previous = qInstallMessageHandler(qtMessageToLog);
+    if (previous != qtMessageToLog)
+        g_previousHandler = previous;
 }
 
 } // namespace DebugLog
