@@ -17,9 +17,10 @@ QStringList& passedOn()
     return messages;
 }
 
-void keep(QtMsgType, const QMessageLogContext&, const QString& message)
+/// Keeps "category: message".
+void keep(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
-    passedOn() << message;
+    passedOn() << QString::fromUtf8(context.category ? context.category : "") + QStringLiteral(": ") + message;
 }
 
 /// Installs a handler that keeps what reaches it, routes Qt's messages over it, and puts the
@@ -63,10 +64,27 @@ TEST_F(QtMessagesTest, CriticalMessagesAndTheProgramsOwnLinesGoOn)
 {
     qCCritical(lcWebEngineContext, "the web engine cannot start");
     qCritical("out of memory");
-    // Without a sink the program's own lines go to the handler that was in place.
+    // Without a sink the log's lines, Qt's among them, go to the handler that was in place.
     DebugLog::setSink({});
     TIRVANA_LOG(QStringLiteral("Avvio - una riga nostra"));
-    EXPECT_EQ(passedOn(), (QStringList { "the web engine cannot start", "out of memory", "Avvio - una riga nostra" }));
+    qCWarning(lcPageConsole, "Uncaught ReferenceError: x is not defined");
+    EXPECT_EQ(passedOn(),
+              (QStringList { "qt.webenginecontext: the web engine cannot start", "default: out of memory",
+                             "tirvana: Avvio - una riga nostra",
+                             "tirvana: [js] Uncaught ReferenceError: x is not defined" }));
+    EXPECT_TRUE(fakes::log().lines().isEmpty());
+}
+
+TEST_F(QtMessagesTest, WhileTheLogIsOffQtsMessagesGoNowhere)
+{
+    // As in a release build.
+    QLoggingCategory::setFilterRules(QStringLiteral("tirvana.debug=false"));
+    DebugLog::setSink({});
+    qCWarning(lcWebEngineContext, "GL Type: disabled");
+    qWarning("QPageSetupDialog: Cannot be used on non-native printers");
+    TIRVANA_LOG(QStringLiteral("Avvio - una riga nostra"));
+    QLoggingCategory::setFilterRules(QStringLiteral("tirvana.debug=true"));
+    EXPECT_TRUE(passedOn().isEmpty()) << passedOn().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(fakes::log().lines().isEmpty());
 }
 
