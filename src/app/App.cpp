@@ -17,6 +17,9 @@ App::App(int& argc, char** argv)
     setApplicationName(QStringLiteral("Tirvana"));
     setApplicationVersion(AppVersion::VersioneMaxjMin());
     setOrganizationDomain(QStringLiteral("tirvana.example"));
+    // Italian whatever the process's locale (LANG=C, say): the numbers and dates Qt's own widgets
+    // show and the long formats the program asks for.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     loadQtTranslations();
     // The single menu bar is made now; the main window's layout installs the same instance.
     MainMenuBar::instance();

@@ -62,9 +62,18 @@ TEST(AppStart, ApplicationObjectCarriesTheVersionData)
     EXPECT_EQ(App::kYes(QStringLiteral("de")), QStringLiteral("Yes"));
 }
 
+TEST(AppStart, TheDefaultLocaleIsItalian)
+{
+    // Made by the application object, whatever LANG says (the tests run under C.UTF-8).
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    EXPECT_EQ(QLocale().toString(QDate(2024, 12, 5), QLocale::LongFormat), QStringLiteral("giovedì 5 dicembre 2024"));
+}
+
 TEST(AppStart, QtsOwnTextsAreItalianWhateverTheProcessLocale)
 {
     // The tests run under LANG=C.UTF-8; an English default locale changes nothing either.
+    const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Save | QMessageBox::Close
@@ -87,7 +96,7 @@ TEST(AppStart, QtsOwnTextsAreItalianWhateverTheProcessLocale)
     ASSERT_NE(dialogButtons, nullptr);
     EXPECT_EQ(dialogButtons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
               QStringLiteral("Annulla"));
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(before);
 }
 
 TEST(AppStart, TheFileDialogKeepsItsHistoryInTheProgramsFolder)
