@@ -1,7 +1,7 @@
 # Shared by ./run and ./test: makes sure the Debian packages the build needs are installed.
 # Sourced, not run.
 
-TIRVANA_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-speech-flite-plugin
+TIRVANA_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-speech-flite-plugin qt6-translations-l10n
     libsqlite3-dev libgtest-dev libbenchmark-dev xvfb xauth libxcb1-dev dbus fonts-open-sans libxkbcommon-dev ccache)
 # Only the tests need these: Qt's PDF module reads back what the printing tests print.
 TIRVANA_TEST_PACKAGES=(qt6-pdf-dev)

@@ -43,4 +43,8 @@ public:
     QHash<QString, std::shared_ptr<TB01_GIOCAONLINE>> dicGiocaOnline;
     QString TitoloApp = QStringLiteral("Tirvana");
     QString mVersioneMajMin;
+
+private:
+    /// Installs Qt's own Italian texts.
+    void loadQtTranslations();
 };

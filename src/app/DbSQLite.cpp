@@ -15,7 +15,7 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 const QString kRowIdColumn = QStringLiteral("tvn_rowid__");
 
-const QString kNulRefused = QStringLiteral("statement text holds U+0000: a value it cannot carry");
+const QString kNulRefused = QStringLiteral("l'istruzione contiene il carattere U+0000, che non si può usare");
 
 /// Waits a little while the deadline has not passed; SQLite then tries the locked file again.
 int waitUntilDeadline(void* deadline, int)
@@ -134,7 +134,7 @@ bool DbSQLite::open(int flags)
 {
     Close();
     if (m_file.isEmpty()) {
-        setError(SQLITE_CANTOPEN, QStringLiteral("no database file set"));
+        setError(SQLITE_CANTOPEN, QStringLiteral("nessun file di database indicato"));
         return false;
     }
     sqlite3* db = nullptr;
@@ -232,7 +232,7 @@ bool DbSQLite::bindValues(sqlite3_stmt* statement, const QVariantList& values)
 {
     if (values.size() != sqlite3_bind_parameter_count(statement)) {
         setError(SQLITE_RANGE,
-                 QStringLiteral("%1 values for %2 parameters")
+                 QStringLiteral("%1 valori per %2 parametri")
                      .arg(values.size())
                      .arg(sqlite3_bind_parameter_count(statement)));
         return false;
@@ -293,7 +293,7 @@ bool DbSQLite::bindValues(sqlite3_stmt* statement, const QVariantList& values)
 RecordSetPtr DbSQLite::run(const QString& sql, const QVariantList* values, std::vector<qint64>* rowIds)
 {
     if (!m_db) {
-        setError(SQLITE_MISUSE, QStringLiteral("database not connected"));
+        setError(SQLITE_MISUSE, QStringLiteral("database non connesso"));
         return nullptr;
     }
     if (sql.contains(QChar(u'\0'))) {
@@ -382,7 +382,7 @@ bool DbSQLite::execute(const QString& sql, const QVariantList& values)
 std::unique_ptr<PreparedStatement> DbSQLite::prepare(const QString& sql)
 {
     if (!m_db) {
-        setError(SQLITE_MISUSE, QStringLiteral("database not connected"));
+        setError(SQLITE_MISUSE, QStringLiteral("database non connesso"));
         return nullptr;
     }
     if (sql.contains(QChar(u'\0'))) {
@@ -416,7 +416,7 @@ bool DbSQLite::Commit()
 bool DbSQLite::InsertRecord(const QString& table, const DatabaseRecord& record)
 {
     if (!isIdentifier(table) || record.empty()) {
-        setError(SQLITE_ERROR, QStringLiteral("invalid record for table ") + table);
+        setError(SQLITE_ERROR, QStringLiteral("record non valido per la tabella ") + table);
         return false;
     }
     QStringList names;
@@ -424,7 +424,7 @@ bool DbSQLite::InsertRecord(const QString& table, const DatabaseRecord& record)
     QVariantList values;
     for (const auto& [name, value] : record) {
         if (!isIdentifier(name)) {
-            setError(SQLITE_ERROR, QStringLiteral("invalid column name ") + name);
+            setError(SQLITE_ERROR, QStringLiteral("nome di colonna non valido ") + name);
             return false;
         }
         names << name;
@@ -449,7 +449,7 @@ int DbSQLite::changes() const
 RecordSetPtr DbSQLite::SelectForEdit(const QString& table, const QString& tail, const QVariantList& values)
 {
     if (!isIdentifier(table)) {
-        setError(SQLITE_ERROR, QStringLiteral("invalid table name ") + table);
+        setError(SQLITE_ERROR, QStringLiteral("nome di tabella non valido ") + table);
         return nullptr;
     }
     std::vector<qint64> ids;
@@ -463,7 +463,7 @@ RecordSetPtr DbSQLite::SelectForEdit(const QString& table, const QString& tail, 
 bool DbSQLite::UpdateRecord(RecordSet& records, int row)
 {
     if (!records.isEditable() || row < 0 || row >= records.RecordCount()) {
-        setError(SQLITE_MISUSE, QStringLiteral("record set row cannot be written back"));
+        setError(SQLITE_MISUSE, QStringLiteral("la riga non si può riscrivere: non viene da una tabella"));
         return false;
     }
     const QStringList changed = records.changedColumns(row);
@@ -501,7 +501,7 @@ bool DbSQLite::BeginTransaction()
 bool DbSQLite::CommitTransaction()
 {
     if (m_depth <= 0) {
-        setError(SQLITE_MISUSE, QStringLiteral("no transaction to commit"));
+        setError(SQLITE_MISUSE, QStringLiteral("nessuna transazione da confermare"));
         return false;
     }
     if (m_depth == 1) {
@@ -523,7 +523,7 @@ bool DbSQLite::CommitTransaction()
 bool DbSQLite::RollbackTransaction()
 {
     if (m_depth <= 0) {
-        setError(SQLITE_MISUSE, QStringLiteral("no transaction to roll back"));
+        setError(SQLITE_MISUSE, QStringLiteral("nessuna transazione da annullare"));
         return false;
     }
     // The failure that led here stays the last error, for the caller to report.
@@ -608,7 +608,7 @@ bool DbSQLite::CheckFiledExtist(const QString& table, const QString& column)
         return false;
     bool found = false;
     if (!isIdentifier(table)) {
-        setError(SQLITE_ERROR, QStringLiteral("invalid table name ") + table);
+        setError(SQLITE_ERROR, QStringLiteral("nome di tabella non valido ") + table);
     } else {
         const RecordSetPtr records
             = SQLSelect(QStringLiteral(" select *") + QStringLiteral(" from ") + table + QStringLiteral(" limit 1"));
@@ -629,7 +629,7 @@ bool DbSQLite::CreateField(const QString& table, const QString& column, const QS
     static const QRegularExpression typePattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_ ]{0,63}$"));
     bool ok = false;
     if (!isIdentifier(table) || !isIdentifier(column) || !typePattern.match(type).hasMatch()) {
-        setError(SQLITE_ERROR, QStringLiteral("invalid name in ALTER TABLE: %1.%2 %3").arg(table, column, type));
+        setError(SQLITE_ERROR, QStringLiteral("nome non valido in ALTER TABLE: %1.%2 %3").arg(table, column, type));
     } else {
         QString sql = QStringLiteral(" ALTER TABLE [") + table + QStringLiteral("]") + QStringLiteral(" ADD COLUMN [")
             + column + QStringLiteral("] ") + type;

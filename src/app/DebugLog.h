@@ -29,6 +29,12 @@ void write(const QString& line);
 /// Replaces the destination of the lines; an empty sink restores Qt's message handler.
 void setSink(Sink sink);
 
+/// Sends the debug, info and warning messages of Qt's own categories (the web engine and the
+/// pages' console, the printing dialogs, the speech engine, the platform) to this log, as
+/// "[category] message", instead of standard error; critical and fatal messages and the program's
+/// own lines go on to the handler that was in place. Called once by main().
+void routeQtMessages();
+
 } // namespace DebugLog
 
 /// Writes a line to the debug log. While the log is disabled the line is not even composed.

@@ -1,6 +1,6 @@
 #include "RunText.h"
 
-#include <QLocale>
+#include "mDB.h"
 
 namespace runtext {
 
@@ -15,9 +15,7 @@ QString HHMMSS(qint64 seconds)
 
 QString columnCount(qint64 count)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(count);
+    return mDB::FormatNumber(static_cast<double>(count), 0);
 }
 
 } // namespace runtext

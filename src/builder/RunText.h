@@ -9,7 +9,7 @@ namespace runtext {
 /// digits of the hours remain (exactly 100 hours give "00:00:00").
 QString HHMMSS(qint64 seconds);
 
-/// A column count with its thousands grouped by the locale's separator ("1.234.567" in Italian).
+/// A column count with its thousands grouped by "." ("1.234.567"), whatever the process's locale.
 QString columnCount(qint64 count);
 
 } // namespace runtext

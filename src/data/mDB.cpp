@@ -83,8 +83,9 @@ QString SqlDateTimeFormat(const std::optional<QDateTime>& d)
 
 QString FormatNumber(double x, qint64 n)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    // The interface is Italian: the process's locale (LANG=C, say) must not mix in its separators.
+    QLocale locale(QLocale::Italian, QLocale::Italy);
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
     return locale.toString(x, 'f', static_cast<int>(std::clamp<qint64>(n, 0, 37)));
 }
 

@@ -57,7 +57,9 @@ QString SqlDateTimeFormat(const std::optional<QDateTime>& d);
 
 // ---- Display formatters ------------------------------------------------------------------------
 
-/// x with grouped digits and n decimals in the default locale ("1.234.567,89" in Italian).
+/// x for display: digits grouped in threes by "." and n decimals after "," (n below 0 counts as 0),
+/// Italian whatever the process's locale ("1.234.567,89"). Every number shown with separators goes
+/// through it.
 QString FormatNumber(double x, qint64 n);
 /// A field's date as dd/MM/yyyy; empty for NULL or no date.
 QString ItalianLongDate(const QVariant& field);

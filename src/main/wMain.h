@@ -78,7 +78,7 @@ public:
     /// The address of a guide page of the program's web site for a page of the panel; empty
     /// for no known page.
     static QString helpAddress(int page);
-    /// "€ " and an amount rounded to a whole number, digits grouped as the locale groups them.
+    /// "€ " and an amount rounded to a whole number, digits grouped by "." ("€ 12.345.679").
     static QString amountText(double amount);
 
 public slots:

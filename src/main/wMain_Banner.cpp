@@ -10,14 +10,11 @@
 #include "mFunz.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QPainter>
 
 QString wMain::amountText(double amount)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return QStringLiteral("€ ") + locale.toString(static_cast<qlonglong>(std::llround(amount)));
+    return QStringLiteral("€ ") + mDB::FormatNumber(static_cast<double>(std::llround(amount)), 0);
 }
 
 void wMain::RefreshMontepremio()

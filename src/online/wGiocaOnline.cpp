@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -113,7 +114,17 @@ void wGiocaOnline::buildWebView(const QString& profileFolder)
     if (profileFolder.isEmpty()) {
         m_profile = new QWebEngineProfile(this);
     } else {
+        // The engine writes the new profile's first settings under its default folder (the user's
+        // data folder, QtWebEngine/GiocaOnline) before the storage path below takes over: while the
+        // profile is made, that default lies inside the profile folder.
+        const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(profileFolder));
         m_profile = new QWebEngineProfile(QStringLiteral("GiocaOnline"), this);
+        if (hadDataHome)
+            qputenv("XDG_DATA_HOME", dataHome);
+        else
+            qunsetenv("XDG_DATA_HOME");
         m_profile->setPersistentStoragePath(profileFolder);
         m_profile->setCachePath(QDir(profileFolder).filePath(QStringLiteral("cache")));
     }

@@ -69,7 +69,8 @@ class ArchivePageTest : public SystemsPageTest
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // An English process locale: the page still shows Italian separators.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         SystemsPageTest::SetUp();
         storico = std::make_unique<contStorico>();
         storico->ParentWindow = &links;

@@ -338,13 +338,16 @@ TEST(RunText, ElapsedTimesKeepTwoDigitsEach)
         EXPECT_EQ(runtext::HHMMSS(seconds), QString::fromLatin1(text)) << seconds;
 }
 
-TEST(RunText, CountsGroupTheirThousands)
+TEST(RunText, CountsGroupTheirThousandsInItalianWhateverTheLocale)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian));
-    EXPECT_EQ(runtext::columnCount(1234567), QStringLiteral("1.234.567"));
-    EXPECT_EQ(runtext::columnCount(0), QStringLiteral("0"));
-    QLocale::setDefault(QLocale(QLocale::English));
-    EXPECT_EQ(runtext::columnCount(38760), QStringLiteral("38,760"));
+    for (const QLocale& locale : { QLocale(QLocale::Italian), QLocale(QLocale::English), QLocale::c() }) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(runtext::columnCount(1234567), QStringLiteral("1.234.567")) << locale.name().toStdString();
+        EXPECT_EQ(runtext::columnCount(15890700), QStringLiteral("15.890.700")) << locale.name().toStdString();
+        EXPECT_EQ(runtext::columnCount(38760), QStringLiteral("38.760")) << locale.name().toStdString();
+        EXPECT_EQ(runtext::columnCount(999), QStringLiteral("999")) << locale.name().toStdString();
+        EXPECT_EQ(runtext::columnCount(0), QStringLiteral("0")) << locale.name().toStdString();
+    }
     QLocale::setDefault(QLocale::c());
 }
 

@@ -149,5 +149,5 @@ TEST_F(DrawDatabaseTest, WithoutAnOpenDatabaseEveryRoutineGivesItsNeutralResult)
     EXPECT_FALSE(mDB::InsertUpdate_TB01(TB01_GIOCAONLINE {}));
     EXPECT_EQ(fakes::log().lines().size(), 5);
     for (const QString& line : fakes::log().lines())
-        EXPECT_TRUE(line.startsWith(QStringLiteral("21 - database not connected"))) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("21 - database non connesso"))) << line.toStdString();
 }

@@ -14,7 +14,7 @@ static void PrintTo(QLocale::Language language, std::ostream* os)
 
 namespace {
 
-/// Runs each case under an Italian and an English default locale.
+/// Runs each case under an Italian, an English and the C default locale (as under LANG=C.UTF-8).
 class LocaleTest : public ::testing::TestWithParam<QLocale::Language>
 {
 protected:
@@ -44,18 +44,26 @@ TEST_P(LocaleTest, SqlValuesIgnoreTheLocale)
     EXPECT_EQ(many.size() - many.indexOf(QLatin1Char('.')) - 1, 37);
 }
 
-TEST_P(LocaleTest, FormatNumberGroupsDigitsInTheLocale)
+TEST_P(LocaleTest, FormatNumberIsItalianWhateverTheLocale)
 {
-    const bool italian = GetParam() == QLocale::Italian;
-    EXPECT_EQ(mDB::FormatNumber(1234567.891, 2),
-              italian ? QStringLiteral("1.234.567,89") : QStringLiteral("1,234,567.89"));
-    EXPECT_EQ(mDB::FormatNumber(1234, 0), italian ? QStringLiteral("1.234") : QStringLiteral("1,234"));
-    EXPECT_EQ(mDB::FormatNumber(-5.5, 1), italian ? QStringLiteral("-5,5") : QStringLiteral("-5.5"));
+    // An amount, a count and an average (the draw-archive page's three decimals), as shown.
+    const std::tuple<double, qint64, const char*> cases[] = { { 1234567.891, 2, "1.234.567,89" },
+                                                              { 12034880.36, 2, "12.034.880,36" },
+                                                              { 1234, 0, "1.234" },
+                                                              { 15890700, 0, "15.890.700" },
+                                                              { 3.02, 3, "3,020" },
+                                                              { 999.5, 1, "999,5" },
+                                                              { 0, 2, "0,00" },
+                                                              { -5.5, 1, "-5,5" },
+                                                              { -1234.5, 2, "-1.234,50" },
+                                                              { 2.6, -1, "3" } };
+    for (const auto& [x, n, expected] : cases)
+        EXPECT_EQ(mDB::FormatNumber(x, n), QString::fromUtf8(expected)) << x << " " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales,
                          LocaleTest,
-                         ::testing::Values(QLocale::Italian, QLocale::English),
+                         ::testing::Values(QLocale::Italian, QLocale::English, QLocale::C),
                          [](const auto& info) { return QLocale::languageToString(info.param).toStdString(); });
 
 } // namespace

@@ -95,11 +95,14 @@ TEST_F(MainWindowTest, BannerShowsTheNewestDrawAcrossAYearBoundary)
     window->RefreshMontepremio();
     EXPECT_DOUBLE_EQ(window->dTotMontepremi, 12345678.6);
     EXPECT_DOUBLE_EQ(window->dTotJackpot, 100000000.0);
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    EXPECT_EQ(wMain::amountText(12345678.6), QStringLiteral("€ 12.345.679"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(wMain::amountText(12345678.6), QStringLiteral("€ 12,345,679"));
-    EXPECT_EQ(wMain::amountText(0), QStringLiteral("€ 0"));
+    // Italian separators under any process locale.
+    for (const QLocale& locale : { QLocale(QLocale::Italian, QLocale::Italy),
+                                   QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c() }) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(wMain::amountText(12345678.6), QStringLiteral("€ 12.345.679")) << locale.name().toStdString();
+        EXPECT_EQ(wMain::amountText(999.4), QStringLiteral("€ 999")) << locale.name().toStdString();
+        EXPECT_EQ(wMain::amountText(0), QStringLiteral("€ 0")) << locale.name().toStdString();
+    }
     QLocale::setDefault(QLocale::c());
 }
 

@@ -7,6 +7,8 @@
 #include "OnlinePage.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -21,6 +23,48 @@ QByteArray html(const QString& body)
             + QStringLiteral("</body></html>"))
         .toUtf8();
 }
+
+/// Points the user's data, cache and configuration folders into a folder of the test's own, and
+/// QStandardPaths at them as outside the tests; puts everything back when it goes.
+class UserFolders
+{
+    Q_DISABLE_COPY_MOVE(UserFolders)
+public:
+    UserFolders()
+    {
+        for (const char* variable : kVariables) {
+            m_saved.push_back({ qEnvironmentVariableIsSet(variable), qgetenv(variable) });
+            qputenv(variable, QFile::encodeName(home.filePath(QString::fromLatin1(variable))));
+        }
+        QStandardPaths::setTestModeEnabled(false);
+    }
+    ~UserFolders()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        for (size_t i = 0; i < std::size(kVariables); ++i) {
+            if (m_saved[i].first)
+                qputenv(kVariables[i], m_saved[i].second);
+            else
+                qunsetenv(kVariables[i]);
+        }
+    }
+    /// Every file and folder written under them.
+    QStringList written() const
+    {
+        QStringList paths;
+        QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << it.next();
+        return paths;
+    }
+
+    QTemporaryDir home;
+
+private:
+    static constexpr const char* kVariables[] = { "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME" };
+    std::vector<std::pair<bool, QByteArray>> m_saved;
+};
 
 class OnlineWebTest : public OnlineTest
 {
@@ -207,6 +251,24 @@ TEST_F(OnlineWebTest, AnUnreachableAddressIsLoggedAsALoadError)
     ASSERT_TRUE(waitFor([] { return logged(QStringLiteral("oHTML.Error() - "), true); }, kLoadLimitMs));
     EXPECT_TRUE(logged(QStringLiteral("oHTML.Error() - -102 - net::ERR_CONNECTION_REFUSED")));
     EXPECT_FALSE(logged(QStringLiteral("oHTML.DocumentComplete() - "), true));
+}
+
+TEST_F(OnlineWebTest, TheWebProfileWritesOnlyInsideItsFolder)
+{
+    {
+        const UserFolders user;
+        wGiocaOnline* window = openWithOrigin();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(openSite(window->cmdGameSisal, server.baseUrl() + QStringLiteral("/sito")));
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The engine goes on writing for a moment after the profile is gone.
+        QTest::qWait(1000);
+        const QStringList written = user.written();
+        EXPECT_TRUE(written.isEmpty()) << written.join(QLatin1Char('\n')).toStdString();
+    }
+    for (const char* kept : { "user_prefs.json", "cache", "Cookies" })
+        EXPECT_TRUE(QFileInfo::exists(QDir(links.profileFolder).filePath(QString::fromLatin1(kept)))) << kept;
 }
 
 TEST_F(OnlineWebTest, WithoutTheTestOriginHttpPagesAreNeverOpened)

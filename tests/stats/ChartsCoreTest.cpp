@@ -278,7 +278,8 @@ TEST(ColourTable, RanksFollowTheRowsOrder)
 
 TEST(AveragePrizes, MoneyTextsInTheLabelsOrder)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // An English process locale: the page still shows Italian separators.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(averageprizes::moneyText(1234.5), QStringLiteral("1.234,50 €"));
     EXPECT_EQ(averageprizes::moneyText(0), QStringLiteral("0,00 €"));
     EXPECT_EQ(averageprizes::moneyText(1234567.891), QStringLiteral("1.234.567,89 €"));

@@ -110,7 +110,8 @@ protected:
     void SetUp() override
     {
         StatsTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        // An English process locale: the page still shows Italian separators.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void TearDown() override
     {

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,6 +181,24 @@ TEST_F(SyncWindowTest, ClosingWithoutAStartRefreshesNothing)
     window->show();
     window->close();
     EXPECT_EQ(links.archiveRefreshes, 0);
+}
+
+TEST_F(SyncWindowTest, TheNetworksOwnErrorTextsAreLoggedInItalian)
+{
+    // A port on which nobody listens any more: the connection is refused at once.
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const QUrl nowhere(QStringLiteral("http://127.0.0.1:%1").arg(gone.serverPort()));
+    gone.close();
+    window = std::make_unique<wSync>(nowhere, nowhere, archive);
+    window->ParentWindow = &links;
+    window->show();
+    window->cmdSync->Push();
+    ASSERT_TRUE(waitFinished());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logText(window->lstInfo->RowCount() - 1),
+              QStringLiteral("Aggiornamento interrotto (dati programma): Connessione rifiutata"));
+    window->close();
 }
 
 class EmptyArchiveWindowTest : public SyncWindowTest
