@@ -1,3 +1,4 @@
+#include "FormAnchors.h"
 #include "OnlineFixture.h"
 
 #include "OnlinePage.h"
@@ -61,8 +62,11 @@ TEST_F(SevenColumnsTest, OpensWithTheColumnsInSlipsOfFive)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Gioca OnLine"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
-    // The design size, bounded by the screen (800 x 800 on the offscreen platform).
-    EXPECT_EQ(window->size(), QSize(1160, 740).boundedTo(window->screen()->availableGeometry().size()));
+    // The design size, bounded by the screen (800 x 800 on the offscreen platform) less the room kept
+    // for the window manager's frame.
+    EXPECT_EQ(window->size(),
+              QSize(1160, 740).boundedTo(
+                  window->screen()->availableGeometry().marginsRemoved(FormAnchors::frameReserve()).size()));
     EXPECT_EQ(window->minimumSize(), QSize(64, 64));
     // Nothing loads until a site button is pressed.
     EXPECT_TRUE(window->oHTML->url().isEmpty());
