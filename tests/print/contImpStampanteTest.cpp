@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Readable failures for the text comparisons below.
@@ -235,6 +238,52 @@ TEST_F(ImpStampanteTest, HeightSwitchesBetweenCompactAndFullAt680)
     EXPECT_EQ(page->lbl(23)->width(), 1400 - 1039);
     EXPECT_EQ(page->rct(2)->width(), 690);
     expectTops(193, 395, 595);
+}
+
+TEST_F(ImpStampanteTest, ANarrowPageKeepsEveryControlInsideAndTheInstructionsWhole)
+{
+    for (const QSize size : { QSize(1100, 605), QSize(1100, 680), QSize(1100, 719), QSize(1180, 640),
+                              QSize(1228, 719), QSize(1260, 719), QSize(1366, 640) }) {
+        SCOPED_TRACE(std::to_string(size.width()) + 'x' + std::to_string(size.height()));
+        page->resize(size);
+        QLabel* help = page->lbl(23);
+        const std::pair<const char*, QWidget*> controls[] = {
+            { "rct0", page->rct(0) },
+            { "rct1", page->rct(1) },
+            { "rct2", page->rct(2) },
+            { "rct3", page->rct(3) },
+            { "cnvSchedina", page->cnvSchedina },
+            { "instructions", help },
+            { "cmdSalvaImpStampa", page->cmdSalvaImpStampa },
+            { "cmdStampaDiProva", page->cmdStampaDiProva },
+            { "cmdResetDefault", page->cmdResetDefault },
+        };
+        const QRect pageRect = page->rect();
+        for (const auto& [name, control] : controls) {
+            if (name[0] == 'c' && name[1] == 'm') {
+                EXPECT_TRUE(pageRect.contains(control->geometry())) << name;
+            }
+            // The picture may run past a short page's bottom, never past its right edge.
+            EXPECT_LE(control->geometry().right(), pageRect.right()) << name;
+        }
+        for (size_t i = 0; i < std::size(controls); ++i) {
+            for (size_t j = i + 1; j < std::size(controls); ++j)
+                EXPECT_FALSE(controls[i].second->geometry().intersects(controls[j].second->geometry()))
+                    << controls[i].first << " and " << controls[j].first;
+        }
+        // Every field and its caption inside its frame.
+        for (TextField* field : page->calibrationFields())
+            EXPECT_TRUE(field->parentWidget()->rect().contains(field->geometry())) << field->objectName().toStdString();
+        // The instructions' last line shows.
+        EXPECT_GE(help->width(), 221);
+        EXPECT_LE(help->heightForWidth(help->width()), help->height());
+    }
+    // At the narrowest page the picture stands right of the narrowed frames.
+    page->resize(1100, 719);
+    EXPECT_EQ(page->rct(0)->geometry(), QRect(5, 25, 530, 130));
+    EXPECT_EQ(page->cnvSchedina->geometry(), QRect(547, 20, 300, 660));
+    EXPECT_EQ(page->lbl(23)->geometry(), QRect(859, 20, 221, 411));
+    EXPECT_EQ(page->cmdResetDefault->geometry(), QRect(859, 565, 210, 30));
 }
 
 // ---- Focus and the slip picture -------------------------------------------------------------------
