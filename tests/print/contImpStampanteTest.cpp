@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "GuiFakes.h"
 #include "Pictures.h"
+#include "SettingsForm.h"
 #include "RectFrame.h"
 #include "SeedDatabases.h"
 #include "TextField.h"
@@ -312,6 +313,83 @@ TEST_F(ImpStampanteTest, FocusCodesFollowTheFieldsInTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), page->txtMarcDistY);
     EXPECT_EQ(page->iCurrfocus, 12);
     EXPECT_EQ(preview(), marked);
+}
+
+/// A pixel of the slip's red print (borders, boxes, numbers), not of its cream paper.
+bool printed(const QImage& image, QPoint p)
+{
+    const QColor c = image.pixelColor(p);
+    return c.red() - c.green() > 50;
+}
+
+/// Steps from a point, one pixel at a time in a direction, to the first printed pixel; -1 when
+/// none comes within the limit.
+int stepsToPrint(const QImage& image, QPoint from, QPoint step, int limit)
+{
+    for (int n = 1; n <= limit; ++n) {
+        if (printed(image, from + n * step))
+            return n;
+    }
+    return -1;
+}
+
+/// The centre of a dot stroke as the page draws it: the pen covers the pixels right of and below
+/// the point.
+QPoint dotCentre(const settingsform::PenStroke& dot)
+{
+    const int half = static_cast<int>(dot.pen) / 2;
+    return dot.line.p1().toPoint() + QPoint(half, half);
+}
+
+TEST(SlipPicture, TheArtworkStandsWhereTheMarksPointOnIt)
+{
+    QImage slip(QStringLiteral(TIRVANA_RESOURCES_DIR "/ImgSchedina.png"));
+    ASSERT_EQ(slip.size(), QSize(300, 660));
+    constexpr double W = 300;
+    constexpr double H = 660;
+
+    // The first block's left edge where the "distance from the left edge" mark ends, its top edge
+    // where the "distance from the top" mark ends; the borders are printed there.
+    const settingsform::PenStroke left = settingsform::previewStrokes(5, W, H).front();
+    const settingsform::PenStroke top = settingsform::previewStrokes(6, W, H).front();
+    const int leftEdge = static_cast<int>(left.line.x2() + left.pen);
+    const int topEdge = static_cast<int>(top.line.y2() + top.pen);
+    for (int y : { topEdge + 20, topEdge + 40, topEdge + 60 })
+        EXPECT_TRUE(printed(slip, { leftEdge, y }) || printed(slip, { leftEdge - 1, y })) << "left edge at y " << y;
+    for (int x : { 60, 150, 240 })
+        EXPECT_TRUE(printed(slip, { x, topEdge }) || printed(slip, { x, topEdge - 1 })) << "top edge at x " << x;
+    EXPECT_FALSE(printed(slip, { leftEdge + 2, topEdge + 40 }));
+
+    // The horizontal pitch's dots fall between two boxes of the first row: paper under each dot's
+    // centre, a box's border a few pixels to its left and to its right.
+    const std::vector<settingsform::PenStroke> across = settingsform::previewStrokes(11, W, H);
+    ASSERT_EQ(across.size(), 14u);
+    for (const settingsform::PenStroke& dot : across) {
+        const QPoint c = dotCentre(dot);
+        SCOPED_TRACE(std::to_string(c.x()) + ',' + std::to_string(c.y()));
+        EXPECT_FALSE(printed(slip, c));
+        const int toLeft = stepsToPrint(slip, c, { -1, 0 }, 8);
+        const int toRight = stepsToPrint(slip, c, { 1, 0 }, 8);
+        EXPECT_GE(toLeft, 1);
+        EXPECT_GE(toRight, 1);
+        EXPECT_LE(toLeft + toRight, 10); // the gap between two boxes, not a box or the block's margin
+    }
+    // The vertical pitch's dots fall between two rows of boxes of the first column.
+    const std::vector<settingsform::PenStroke> down = settingsform::previewStrokes(12, W, H);
+    ASSERT_EQ(down.size(), 5u);
+    for (const settingsform::PenStroke& dot : down) {
+        const QPoint c = dotCentre(dot);
+        SCOPED_TRACE(std::to_string(c.x()) + ',' + std::to_string(c.y()));
+        EXPECT_FALSE(printed(slip, c));
+        const int above = stepsToPrint(slip, c, { 0, -1 }, 8);
+        const int below = stepsToPrint(slip, c, { 0, 1 }, 8);
+        EXPECT_GE(above, 1);
+        EXPECT_GE(below, 1);
+        EXPECT_LE(above + below, 8);
+        // Inside the column of boxes: a box's left border a few pixels to the left.
+        const int toLeft = stepsToPrint(slip, c + QPoint(0, -above - 1), { -1, 0 }, 6);
+        EXPECT_GE(toLeft, 1);
+    }
 }
 
 TEST_F(ImpStampanteTest, PreviewMarksTheFocusedMeasure)
