@@ -3,8 +3,9 @@
 
 TIRVANA_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-speech-flite-plugin qt6-translations-l10n
     libsqlite3-dev libgtest-dev libbenchmark-dev xvfb xauth libxcb1-dev dbus fonts-open-sans libxkbcommon-dev ccache)
-# Only the tests need these: Qt's PDF module reads back what the printing tests print.
-TIRVANA_TEST_PACKAGES=(qt6-pdf-dev)
+# Only the tests need these: Qt's PDF module reads back what the printing tests print; the window
+# manager frames the windows of the tests that check the placement of a framed window.
+TIRVANA_TEST_PACKAGES=(qt6-pdf-dev openbox)
 
 # Installs the build's packages and any further ones given as arguments.
 tirvana_install_packages() {

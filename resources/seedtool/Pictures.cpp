@@ -93,8 +93,11 @@ void paintSlip(QPainter& p, const QSizeF& size)
     QFont small = boldFont(1.9 * sy);
     small.setBold(false);
     p.setFont(small);
+    // The blocks stand where the printer-settings page's marks put them: the first block's top-left
+    // corner at (28, 85) of the 300 x 660 picture; sizes and pitches in the slip's millimetres.
+    const QPointF firstBlock(28 * size.width() / 300, 85 * size.height() / 660);
     for (int block = 0; block < 5; ++block) {
-        const QRectF area(10 * sx, (30 + block * 24.5) * sy, 75 * sx, 22.5 * sy);
+        const QRectF area(firstBlock.x(), firstBlock.y() + block * 24.5 * sy, 75 * sx, 22.5 * sy);
         p.setPen(QPen(red, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(area);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -32,8 +33,19 @@ public:
 
     /// The rectangle a window of the given size opens at in a screen's available area: the size
     /// bounded by the area but never below the minimum, centred in the area, and with its top-left
-    /// corner inside the area when the window is larger than the area.
-    static QRect openingGeometry(QSize size, QSize minimum, QRect available);
+    /// corner inside the area when the window is larger than the area. The window's frame (title
+    /// bar and borders, `frame`) counts: the frame is what must fit, the rectangle returned is the
+    /// window's inside.
+    static QRect openingGeometry(QSize size, QSize minimum, QRect available, QMargins frame = {});
+
+    /// The room kept for a window's frame while the window manager has not framed it yet: a title
+    /// bar and thin borders.
+    static QMargins frameReserve();
+
+    /// Opens a top-level window at its opening rectangle on its screen, keeping the frame reserve
+    /// for the frame. Once the window is shown and its real frame is known, it is placed again
+    /// with that frame if the frame differs from the reserve (a taller title bar, or none).
+    static void openOnScreen(QWidget* window, QSize size, QSize minimum);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,6 +16,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 using archivegrids::GridKind;
 
@@ -141,7 +144,8 @@ void contStorico::buildForm()
     grdDistanze = makeGrid("grdDistanze", 2, QRect(1127, 560, 128, 84), kRightBottom);
     label(19, "Media Distanze", QRect(1127, 540, 128, 20), kRightBottom);
 
-    // On a short window the sums keep their heading and one row; the controls below then overlap.
+    // On a short window the sums keep their heading and one row; the grids below them then give up
+    // rows (arrangeStatistics).
     grdSomma->setMinimumHeight(kHeadingHeight + kRowHeight + 2 * grdSomma->frameWidth());
 
     cntRiep = new contRiepilogo(this);
@@ -163,6 +167,33 @@ void contStorico::buildForm()
     // Keyboard order: the grids in the order of the form.
     controls::chainTabOrder({ grdEstrazioni, grdRitardatari, grdFrequenti, grdGruppi15, grdGruppi30, grdGruppi45,
                               grdGruppi15Tot, grdGruppi30Tot, grdGruppi45Tot, grdSomma, grdPariDispari, grdDistanze });
+}
+
+void contStorico::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeStatistics();
+}
+
+void contStorico::arrangeStatistics()
+{
+    // The anchors have placed the column; only a page shorter than the sums' grid allows changes it.
+    const int shortBy = grdSomma->minimumHeight() - (95 + height() - kDesignSize.height());
+    if (shortBy <= 0)
+        return;
+    const int least = grdSomma->minimumHeight();
+    const int evenOdd = std::max(least, 75 - shortBy);
+    const int distances = std::max(least, 84 - std::max(0, shortBy - (75 - least)));
+    const QRect sums = grdSomma->geometry();
+    const int left = lbl(18)->x();
+    int top = sums.top() + least;
+    lbl(18)->move(left, top);
+    top += lbl(18)->height();
+    grdPariDispari->setGeometry(grdPariDispari->x(), top, grdPariDispari->width(), evenOdd);
+    top += evenOdd;
+    lbl(19)->move(left, top);
+    top += lbl(19)->height();
+    grdDistanze->setGeometry(grdDistanze->x(), top, grdDistanze->width(), distances);
 }
 
 // ---- Painting ---------------------------------------------------------------------------------------

@@ -73,8 +73,15 @@ public:
 signals:
     void AfterRefreshData();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildForm();
+    /// On a page too short for the statistics grids' design heights, stacks them under the prize box
+    /// without overlap: each keeps its heading and one row, the sums' grid first, then the even/odd
+    /// and the distances' grids give up rows.
+    void arrangeStatistics();
     ListGrid* makeGrid(const char* name, int columns, QRect place, Qt::Edges anchors);
     void bindPainters();
     void bindRankPainters(ListGrid* grid);

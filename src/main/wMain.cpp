@@ -96,13 +96,7 @@ void wMain::buildForm()
     form->setAutoFillBackground(true);
     setCentralWidget(form);
     const QSize openingSize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect opening = FormAnchors::openingGeometry(openingSize, minimumSizeHint(), screen->availableGeometry());
-        resize(opening.size());
-        move(opening.topLeft());
-    } else {
-        resize(openingSize);
-    }
+    FormAnchors::openOnScreen(this, openingSize, minimumSizeHint());
     m_anchors = new FormAnchors(form, kDesignSize);
     const Qt::Edges all = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 

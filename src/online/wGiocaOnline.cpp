@@ -50,13 +50,7 @@ wGiocaOnline::wGiocaOnline(const QString& profileFolder, const QUrl& testOrigin,
     setWindowTitle(QStringLiteral("Gioca OnLine"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect opening = FormAnchors::openingGeometry(kDesignSize, minimumSize(), screen->availableGeometry());
-        resize(opening.size());
-        move(opening.topLeft());
-    } else {
-        resize(kDesignSize);
-    }
+    FormAnchors::openOnScreen(this, kDesignSize, minimumSize());
     m_anchors = new FormAnchors(this, kDesignSize);
     buildWebView(profileFolder);
     buildForm();

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -242,6 +243,25 @@ Arrangement arrangementFor(int pageHeight)
         a.buttons = { QRect(5, 650, 225, kButtonHeight), QRect(242, 650, 220, kButtonHeight),
                       QRect(474, 650, 220, kButtonHeight) };
     }
+    return a;
+}
+
+int narrowing(int pageWidth)
+{
+    return std::clamp(kDesignWidth - pageWidth, 0, kDesignWidth - kNarrowestWidth);
+}
+
+Arrangement arrangementFor(int pageHeight, int pageWidth)
+{
+    const int shift = narrowing(pageWidth);
+    if (shift == 0)
+        return arrangementFor(pageHeight);
+    Arrangement a = arrangementFor(pageHeight);
+    for (QRect& frame : a.frames)
+        frame.setWidth(frame.width() - shift);
+    const Arrangement compact = arrangementFor(0);
+    for (size_t i = 0; i < a.buttons.size(); ++i)
+        a.buttons[i] = compact.buttons[i].translated(-shift, 0);
     return a;
 }
 

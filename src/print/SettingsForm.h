@@ -105,9 +105,22 @@ struct Arrangement
 /// The page height up to which the compact arrangement holds.
 inline constexpr int kCompactHeight = 680;
 
+/// The page width the form was drawn for, and the narrowest page (the main window's smallest).
+inline constexpr int kDesignWidth = 1260;
+inline constexpr int kNarrowestWidth = 1100;
+
 /// The arrangement for a page height: up to kCompactHeight the compact one (the frames closed up
 /// five pixels apart under the first, which never moves, and the buttons in a column right of the
 /// slip picture), above it the full one (the design positions, buttons in a row under the frames).
 Arrangement arrangementFor(int pageHeight);
+
+/// How far the slip picture and the column right of it move left on a page narrower than the
+/// design: the frames give up the room right of their fields, down to the narrowest page.
+int narrowing(int pageWidth);
+
+/// The arrangement for a page size: as for its height, with the frames narrowed and the column of
+/// buttons moved left by the narrowing; on a narrowed page the buttons stand in that column at
+/// any height, as the frames leave no room for them in a row.
+Arrangement arrangementFor(int pageHeight, int pageWidth);
 
 } // namespace settingsform

@@ -194,12 +194,17 @@ void contImpStampante::resizeEvent(QResizeEvent* event)
 
 void contImpStampante::ResizeObjects()
 {
-    const settingsform::Arrangement a = settingsform::arrangementFor(height());
+    const settingsform::Arrangement a = settingsform::arrangementFor(height(), width());
     for (int i = 0; i < 4; ++i)
         m_anchors->move(m_rct[i], a.frames[i]);
     CustButton* const buttons[] = { cmdSalvaImpStampa, cmdStampaDiProva, cmdResetDefault };
     for (int i = 0; i < 3; ++i)
         m_anchors->move(buttons[i], a.buttons[i]);
+    // On a narrow page the picture and the instructions move left with the buttons; the
+    // instructions keep their width (they stretch only on a page wider than the design).
+    const int shift = settingsform::narrowing(width());
+    m_anchors->move(cnvSchedina, QRect(707 - shift, 20, 300, 660));
+    m_anchors->move(m_lbl[23 - 5], QRect(1019 - shift, 20, 221 + shift, 411));
 }
 
 // ---- The calibration ---------------------------------------------------------------------------------

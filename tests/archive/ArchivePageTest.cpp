@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -758,3 +761,35 @@ TEST_F(ArchivePageTest, ThePrizeBoxWearsThePagesColours)
 }
 
 } // namespace
+
+TEST_F(ArchivePageTest, NoTwoControlsOverlapFromTheMinimumUp)
+{
+    // The page's sizes in the main window: its minimum, 1366 x 768 with a title bar (maximised and
+    // not), the design, and 1920 x 1080.
+    const QSize sizes[] = { { 1100, 605 }, { 1100, 719 }, { 1260, 605 }, { 1260, 625 }, { 1366, 640 },
+                            { 1366, 660 }, { 1366, 687 }, { 1260, 719 }, { 1920, 950 } };
+    for (const QSize size : sizes) {
+        storico->resize(size);
+        SCOPED_TRACE(std::to_string(size.width()) + 'x' + std::to_string(size.height()));
+        // What each control paints: a label its text from the left, the others their rectangle.
+        std::vector<std::pair<std::string, QRect>> painted;
+        for (QWidget* child : storico->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isHidden())
+                continue;
+            QRect r = child->geometry();
+            if (const auto* label = qobject_cast<QLabel*>(child))
+                r.setWidth(std::min(r.width(), label->fontMetrics().horizontalAdvance(label->text())));
+            painted.emplace_back(child->objectName().toStdString(), r);
+            EXPECT_TRUE(storico->rect().contains(r)) << child->objectName().toStdString();
+        }
+        for (size_t i = 0; i < painted.size(); ++i) {
+            for (size_t j = i + 1; j < painted.size(); ++j)
+                EXPECT_FALSE(painted[i].second.intersects(painted[j].second))
+                    << painted[i].first << " and " << painted[j].first;
+        }
+        // Each statistics grid shows its heading and at least one row under its caption.
+        for (ListGrid* grid : { storico->grdSomma, storico->grdPariDispari, storico->grdDistanze })
+            EXPECT_GE(grid->height(), grid->horizontalHeader()->height() + 22 + 2 * grid->frameWidth())
+                << grid->objectName().toStdString();
+    }
+}

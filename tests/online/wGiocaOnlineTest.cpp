@@ -11,6 +11,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
 
 namespace {
 
@@ -62,8 +63,11 @@ TEST_F(SevenColumnsTest, OpensWithTheColumnsInSlipsOfFive)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Gioca OnLine"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
-    // The design size, bounded by the screen (800 x 800 on the offscreen platform).
-    EXPECT_EQ(window->size(), QSize(1160, 740).boundedTo(window->screen()->availableGeometry().size()));
+    // The design size, bounded by the screen (800 x 800 on the offscreen platform) less the window's
+    // frame.
+    EXPECT_EQ(window->size(),
+              QSize(1160, 740).boundedTo(
+                  window->screen()->availableGeometry().marginsRemoved(window->windowHandle()->frameMargins()).size()));
     EXPECT_EQ(window->minimumSize(), QSize(64, 64));
     // Nothing loads until a site button is pressed.
     EXPECT_TRUE(window->oHTML->url().isEmpty());

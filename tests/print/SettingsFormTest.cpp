@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 // Readable failures for the text comparisons below.
 static void PrintTo(const QString& text, std::ostream* os)
@@ -170,6 +171,35 @@ TEST(Arrangement, CompactUpTo680FullFrom681)
     // At the window's smallest page height (605) the compact arrangement still fits.
     EXPECT_LE(compact.frames[3].bottom() + 1, 605);
     EXPECT_LE(compact.buttons[2].bottom() + 1, 605);
+}
+
+TEST(Arrangement, ANarrowPageNarrowsTheFramesAndTakesTheButtonsLeft)
+{
+    const struct
+    {
+        int width;
+        int narrowing;
+    } widths[] = { { 2000, 0 }, { 1260, 0 }, { 1259, 1 }, { 1229, 31 }, { 1100, 160 }, { 900, 160 } };
+    for (const auto& w : widths) {
+        EXPECT_EQ(narrowing(w.width), w.narrowing) << w.width;
+        for (int height : { 605, 680, 681, 719 }) {
+            SCOPED_TRACE(std::to_string(w.width) + 'x' + std::to_string(height));
+            const Arrangement a = arrangementFor(height, w.width);
+            const Arrangement byHeight = arrangementFor(height);
+            for (size_t i = 0; i < a.frames.size(); ++i)
+                EXPECT_EQ(a.frames[i], byHeight.frames[i].adjusted(0, 0, -w.narrowing, 0));
+            if (w.narrowing == 0) {
+                EXPECT_EQ(a.buttons, byHeight.buttons);
+            } else {
+                EXPECT_EQ(a.buttons[0], QRect(1019 - w.narrowing, 485, 210, 30));
+                EXPECT_EQ(a.buttons[1], QRect(1019 - w.narrowing, 525, 210, 30));
+                EXPECT_EQ(a.buttons[2], QRect(1019 - w.narrowing, 565, 210, 30));
+            }
+        }
+    }
+    // The narrowest frames still hold the second column of fields (275 to 525) with the margin the
+    // first has on the left (10).
+    EXPECT_EQ(arrangementFor(719, 1100).frames[0], QRect(5, 25, 530, 130));
 }
 
 } // namespace

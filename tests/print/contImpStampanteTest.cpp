@@ -4,6 +4,7 @@
 #include "Fakes.h"
 #include "GuiFakes.h"
 #include "Pictures.h"
+#include "SettingsForm.h"
 #include "RectFrame.h"
 #include "SeedDatabases.h"
 #include "TextField.h"
@@ -22,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Readable failures for the text comparisons below.
@@ -237,6 +241,52 @@ TEST_F(ImpStampanteTest, HeightSwitchesBetweenCompactAndFullAt680)
     expectTops(193, 395, 595);
 }
 
+TEST_F(ImpStampanteTest, ANarrowPageKeepsEveryControlInsideAndTheInstructionsWhole)
+{
+    for (const QSize size : { QSize(1100, 605), QSize(1100, 680), QSize(1100, 719), QSize(1180, 640),
+                              QSize(1228, 719), QSize(1260, 719), QSize(1366, 640) }) {
+        SCOPED_TRACE(std::to_string(size.width()) + 'x' + std::to_string(size.height()));
+        page->resize(size);
+        QLabel* help = page->lbl(23);
+        const std::pair<const char*, QWidget*> controls[] = {
+            { "rct0", page->rct(0) },
+            { "rct1", page->rct(1) },
+            { "rct2", page->rct(2) },
+            { "rct3", page->rct(3) },
+            { "cnvSchedina", page->cnvSchedina },
+            { "instructions", help },
+            { "cmdSalvaImpStampa", page->cmdSalvaImpStampa },
+            { "cmdStampaDiProva", page->cmdStampaDiProva },
+            { "cmdResetDefault", page->cmdResetDefault },
+        };
+        const QRect pageRect = page->rect();
+        for (const auto& [name, control] : controls) {
+            if (name[0] == 'c' && name[1] == 'm') {
+                EXPECT_TRUE(pageRect.contains(control->geometry())) << name;
+            }
+            // The picture may run past a short page's bottom, never past its right edge.
+            EXPECT_LE(control->geometry().right(), pageRect.right()) << name;
+        }
+        for (size_t i = 0; i < std::size(controls); ++i) {
+            for (size_t j = i + 1; j < std::size(controls); ++j)
+                EXPECT_FALSE(controls[i].second->geometry().intersects(controls[j].second->geometry()))
+                    << controls[i].first << " and " << controls[j].first;
+        }
+        // Every field and its caption inside its frame.
+        for (TextField* field : page->calibrationFields())
+            EXPECT_TRUE(field->parentWidget()->rect().contains(field->geometry())) << field->objectName().toStdString();
+        // The instructions' last line shows.
+        EXPECT_GE(help->width(), 221);
+        EXPECT_LE(help->heightForWidth(help->width()), help->height());
+    }
+    // At the narrowest page the picture stands right of the narrowed frames.
+    page->resize(1100, 719);
+    EXPECT_EQ(page->rct(0)->geometry(), QRect(5, 25, 530, 130));
+    EXPECT_EQ(page->cnvSchedina->geometry(), QRect(547, 20, 300, 660));
+    EXPECT_EQ(page->lbl(23)->geometry(), QRect(859, 20, 221, 411));
+    EXPECT_EQ(page->cmdResetDefault->geometry(), QRect(859, 565, 210, 30));
+}
+
 // ---- Focus and the slip picture -------------------------------------------------------------------
 
 TEST_F(ImpStampanteTest, FocusCodesFollowTheFieldsInTabOrder)
@@ -263,6 +313,83 @@ TEST_F(ImpStampanteTest, FocusCodesFollowTheFieldsInTabOrder)
     EXPECT_EQ(QApplication::focusWidget(), page->txtMarcDistY);
     EXPECT_EQ(page->iCurrfocus, 12);
     EXPECT_EQ(preview(), marked);
+}
+
+/// A pixel of the slip's red print (borders, boxes, numbers), not of its cream paper.
+bool printed(const QImage& image, QPoint p)
+{
+    const QColor c = image.pixelColor(p);
+    return c.red() - c.green() > 50;
+}
+
+/// Steps from a point, one pixel at a time in a direction, to the first printed pixel; -1 when
+/// none comes within the limit.
+int stepsToPrint(const QImage& image, QPoint from, QPoint step, int limit)
+{
+    for (int n = 1; n <= limit; ++n) {
+        if (printed(image, from + n * step))
+            return n;
+    }
+    return -1;
+}
+
+/// The centre of a dot stroke as the page draws it: the pen covers the pixels right of and below
+/// the point.
+QPoint dotCentre(const settingsform::PenStroke& dot)
+{
+    const int half = static_cast<int>(dot.pen) / 2;
+    return dot.line.p1().toPoint() + QPoint(half, half);
+}
+
+TEST(SlipPicture, TheArtworkStandsWhereTheMarksPointOnIt)
+{
+    QImage slip(QStringLiteral(TIRVANA_RESOURCES_DIR "/ImgSchedina.png"));
+    ASSERT_EQ(slip.size(), QSize(300, 660));
+    constexpr double W = 300;
+    constexpr double H = 660;
+
+    // The first block's left edge where the "distance from the left edge" mark ends, its top edge
+    // where the "distance from the top" mark ends; the borders are printed there.
+    const settingsform::PenStroke left = settingsform::previewStrokes(5, W, H).front();
+    const settingsform::PenStroke top = settingsform::previewStrokes(6, W, H).front();
+    const int leftEdge = static_cast<int>(left.line.x2() + left.pen);
+    const int topEdge = static_cast<int>(top.line.y2() + top.pen);
+    for (int y : { topEdge + 20, topEdge + 40, topEdge + 60 })
+        EXPECT_TRUE(printed(slip, { leftEdge, y }) || printed(slip, { leftEdge - 1, y })) << "left edge at y " << y;
+    for (int x : { 60, 150, 240 })
+        EXPECT_TRUE(printed(slip, { x, topEdge }) || printed(slip, { x, topEdge - 1 })) << "top edge at x " << x;
+    EXPECT_FALSE(printed(slip, { leftEdge + 2, topEdge + 40 }));
+
+    // The horizontal pitch's dots fall between two boxes of the first row: paper under each dot's
+    // centre, a box's border a few pixels to its left and to its right.
+    const std::vector<settingsform::PenStroke> across = settingsform::previewStrokes(11, W, H);
+    ASSERT_EQ(across.size(), 14u);
+    for (const settingsform::PenStroke& dot : across) {
+        const QPoint c = dotCentre(dot);
+        SCOPED_TRACE(std::to_string(c.x()) + ',' + std::to_string(c.y()));
+        EXPECT_FALSE(printed(slip, c));
+        const int toLeft = stepsToPrint(slip, c, { -1, 0 }, 8);
+        const int toRight = stepsToPrint(slip, c, { 1, 0 }, 8);
+        EXPECT_GE(toLeft, 1);
+        EXPECT_GE(toRight, 1);
+        EXPECT_LE(toLeft + toRight, 10); // the gap between two boxes, not a box or the block's margin
+    }
+    // The vertical pitch's dots fall between two rows of boxes of the first column.
+    const std::vector<settingsform::PenStroke> down = settingsform::previewStrokes(12, W, H);
+    ASSERT_EQ(down.size(), 5u);
+    for (const settingsform::PenStroke& dot : down) {
+        const QPoint c = dotCentre(dot);
+        SCOPED_TRACE(std::to_string(c.x()) + ',' + std::to_string(c.y()));
+        EXPECT_FALSE(printed(slip, c));
+        const int above = stepsToPrint(slip, c, { 0, -1 }, 8);
+        const int below = stepsToPrint(slip, c, { 0, 1 }, 8);
+        EXPECT_GE(above, 1);
+        EXPECT_GE(below, 1);
+        EXPECT_LE(above + below, 8);
+        // Inside the column of boxes: a box's left border a few pixels to the left.
+        const int toLeft = stepsToPrint(slip, c + QPoint(0, -above - 1), { -1, 0 }, 6);
+        EXPECT_GE(toLeft, 1);
+    }
 }
 
 TEST_F(ImpStampanteTest, PreviewMarksTheFocusedMeasure)

@@ -1,17 +1,25 @@
 // Shared main of the test programs that run on the real xcb platform: each process starts its own
 // Xvfb server with a small screen (1366 x 768, as on many laptops), runs the application object
-// on it with every fake installed, and stops the server at the end.
+// on it with every fake installed, and stops the server at the end. A program built with a window
+// manager's name starts that window manager on the server too, and waits until it manages the
+// screen before the tests run.
 #include "Fakes.h"
 #include "GuiFakes.h"
 
 #include "App.h"
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -122,6 +130,48 @@ Server startXvfb()
     return server;
 }
 
+#ifdef TIRVANA_X11_WINDOW_MANAGER
+/// Starts the window manager on the display in DISPLAY; its pid, or -1.
+pid_t startWindowManager()
+{
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(1);
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) {
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+    }
+    execlp(TIRVANA_X11_WINDOW_MANAGER, TIRVANA_X11_WINDOW_MANAGER, "--sm-disable", static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+/// True once a window manager announces itself on the root window (_NET_SUPPORTING_WM_CHECK).
+bool windowManagerRuns()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return false;
+    const char* name = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    if (!atom)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, false, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = reply && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    std::free(atom);
+    return runs;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -144,7 +194,29 @@ int main(int argc, char* argv[])
     {
         App app(argc, argv);
         fakes::installGuiFakes();
+#ifdef TIRVANA_X11_WINDOW_MANAGER
+        const pid_t manager = startWindowManager();
+        const auto deadline = std::chrono::steady_clock::now() + kStartTimeLimit;
+        bool managed = false;
+        while (manager > 0 && !(managed = windowManagerRuns()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (managed) {
+            QGuiApplication::processEvents();
+            result = RUN_ALL_TESTS();
+        } else {
+            std::fprintf(stderr, "x11 tests: %s did not start within %lld s\n", TIRVANA_X11_WINDOW_MANAGER,
+                         static_cast<long long>(kStartTimeLimit.count()));
+        }
+        if (manager > 0) {
+            kill(manager, SIGTERM);
+            if (!waitForExit(manager, kStopTimeLimit)) {
+                kill(manager, SIGKILL);
+                waitForExit(manager, kStopTimeLimit);
+            }
+        }
+#else
         result = RUN_ALL_TESTS();
+#endif
     }
     stopXvfb(server);
     return result;
