@@ -49,8 +49,10 @@ protected:
     /// The window at the size its form was drawn for, on screen.
     void showAtDesignSize()
     {
-        window->resize(1260, 800 + window->menuBar()->sizeHint().height());
+        // Shown first: the first show fits the window to the screen, and the size comes after.
         window->show();
+        QApplication::processEvents();
+        window->resize(1260, 800 + window->menuBar()->sizeHint().height());
         QApplication::processEvents();
     }
 
@@ -75,11 +77,17 @@ TEST_F(CaptionsTest, EveryPageShowsItsCaptionsWhole)
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Open Sans"))).family(), QStringLiteral("Open Sans"));
     showAtDesignSize();
     ASSERT_GT(window->cntStorico->grdEstrazioni->RowCount(), 0);
-    for (CustTabButton* tab : { window->cmdStorico, window->cmdCreaSistema, window->cmdSistemiSalvati,
-                                window->cmdTestStampa, window->cmdAlgoritmi }) {
-        QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+    // The design size, and the size the window opens at on a 1366x768 desktop with a title bar.
+    for (const QSize size : { QSize(1260, 800 + window->menuBar()->sizeHint().height()), QSize(1260, 743) }) {
+        window->resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(listed(captioncheck::clippedCaptions(window)), "") << tab->Caption.toStdString();
+        for (CustTabButton* tab : { window->cmdStorico, window->cmdCreaSistema, window->cmdSistemiSalvati,
+                                    window->cmdTestStampa, window->cmdAlgoritmi }) {
+            QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+            QApplication::processEvents();
+            EXPECT_EQ(listed(captioncheck::clippedCaptions(window)), "")
+                << tab->Caption.toStdString() << " at " << size.width() << "x" << size.height();
+        }
     }
 }
 

@@ -579,6 +579,7 @@ TEST_F(LoadIntoBuilderTest, EveryConditionTheBuilderSavesComesBackWithItsOwnValu
     const std::string saved = reducedOf(m);
     answerDialog<wNomeSistema>([&m] { m.cmdSalvaSistema->Push(); },
                                [](wNomeSistema& dialog) { QTest::keyClick(dialog.txtNome, Qt::Key_Return); });
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return !m.isRunning(); }, 20000)) << "the save's write never ended";
     ASSERT_EQ(page->grdSistemi->RowCount(), 1);
     const std::string expected = controlsOf(m);
 
@@ -660,6 +661,7 @@ TEST_F(LoadIntoBuilderTest, LoadKeepsTheStoredColumnNumbersOnScreenAndInTheNextS
 
     answerDialog<wNomeSistema>([this] { builder->cmdSalvaSistema->Push(); },
                                [](wNomeSistema& dialog) { QTest::keyClick(dialog.txtNome, Qt::Key_Return); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !builder->isRunning(); }, 20000)) << "the save's write never ended";
     const qint64 again = savedsystems::wholeOf(page->selectedSystem().value(QStringLiteral("SS01_ID")));
     ASSERT_NE(again, id);
     const std::vector<ClsColonna> stored = userDB::GetColonne_SS02(again);
