@@ -224,57 +224,57 @@ void SyncWorker::get(const QString& step, const QUrl& url, int timeoutMs, bool n
     deadline->start(timeoutMs);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, step, timeoutMs, notFoundIsAnswer, handler, cut, refused, deadline] {
-        deadline->stop();
-        reply->deleteLater();
-        if (m_reply == reply)
-            m_reply = nullptr;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool canceled = reply->error() == QNetworkReply::OperationCanceledError;
-        if (m_stop->load() && canceled && *cut == Cut::None) {
-            end();
-            return;
-        }
-        if (*cut == Cut::Redirect) {
-            fail(step, QStringLiteral("la risposta rimanda a %1, fuori dal sito").arg(refused->toString()));
-            return;
-        }
-        if (*cut == Cut::RedirectLoop) {
-            fail(step, QStringLiteral("la risposta rimanda oltre %1 volte").arg(kMaxRedirects));
-            return;
-        }
-        if (*cut == Cut::Oversize) {
-            fail(step, QStringLiteral("la risposta supera %1 MB").arg(kMaxBody / (1024 * 1024)));
-            return;
-        }
-        if (*cut == Cut::Deadline || reply->error() == QNetworkReply::TimeoutError) {
-            fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
-            return;
-        }
-        if (status == 404 && notFoundIsAnswer) {
-            handler(status, QString());
-            return;
-        }
-        if (status != 0 && (status < 200 || status > 299)) {
-            fail(step, QStringLiteral("il server risponde %1").arg(status));
-            return;
-        }
-        if (canceled) {
-            fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
-            return;
-        }
-        if (reply->error() != QNetworkReply::NoError) {
-            fail(step, reply->errorString());
-            return;
-        }
-        // A reply that ended in an error is closed: only a complete one is read.
-        const QByteArray bytes = reply->bytesAvailable() > kMaxBody ? QByteArray() : reply->readAll();
-        const QString body = QString::fromUtf8(bytes).trimmed();
-        if (body.isEmpty()) {
-            fail(step, QStringLiteral("la risposta è vuota"));
-            return;
-        }
-        handler(status, body);
-    });
+                deadline->stop();
+                reply->deleteLater();
+                if (m_reply == reply)
+                    m_reply = nullptr;
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                const bool canceled = reply->error() == QNetworkReply::OperationCanceledError;
+                if (m_stop->load() && canceled && *cut == Cut::None) {
+                    end();
+                    return;
+                }
+                if (*cut == Cut::Redirect) {
+                    fail(step, QStringLiteral("la risposta rimanda a %1, fuori dal sito").arg(refused->toString()));
+                    return;
+                }
+                if (*cut == Cut::RedirectLoop) {
+                    fail(step, QStringLiteral("la risposta rimanda oltre %1 volte").arg(kMaxRedirects));
+                    return;
+                }
+                if (*cut == Cut::Oversize) {
+                    fail(step, QStringLiteral("la risposta supera %1 MB").arg(kMaxBody / (1024 * 1024)));
+                    return;
+                }
+                if (*cut == Cut::Deadline || reply->error() == QNetworkReply::TimeoutError) {
+                    fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
+                    return;
+                }
+                if (status == 404 && notFoundIsAnswer) {
+                    handler(status, QString());
+                    return;
+                }
+                if (status != 0 && (status < 200 || status > 299)) {
+                    fail(step, QStringLiteral("il server risponde %1").arg(status));
+                    return;
+                }
+                if (canceled) {
+                    fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
+                    return;
+                }
+                if (reply->error() != QNetworkReply::NoError) {
+                    fail(step, reply->errorString());
+                    return;
+                }
+                // A reply that ended in an error is closed: only a complete one is read.
+                const QByteArray bytes = reply->bytesAvailable() > kMaxBody ? QByteArray() : reply->readAll();
+                const QString body = QString::fromUtf8(bytes).trimmed();
+                if (body.isEmpty()) {
+                    fail(step, QStringLiteral("la risposta è vuota"));
+                    return;
+                }
+                handler(status, body);
+            });
 }
 
 void SyncWorker::fail(const QString& step, const QString& cause)
@@ -435,10 +435,11 @@ void SyncWorker::drawPage(const QString& body)
         const QString storedText = drawText(stored->date, stored->numbers, stored->jolly, stored->superStar);
         const QString pageText = drawText(page.date, page.numbers, page.jolly, page.superStar);
         if (storedText != pageText) {
-            fail(step, QStringLiteral("l'estrazione %1 del %2 è già nell'archivio come %3, la pagina dà %4")
-                           .arg(m_currConcorso)
-                           .arg(m_currAnno)
-                           .arg(storedText, pageText));
+            fail(step,
+                 QStringLiteral("l'estrazione %1 del %2 è già nell'archivio come %3, la pagina dà %4")
+                     .arg(m_currConcorso)
+                     .arg(m_currAnno)
+                     .arg(storedText, pageText));
             return;
         }
         if (!syncstore::advancePosition(*m_db, { m_currAnno, m_currConcorso }, problem)) {
@@ -450,9 +451,10 @@ void SyncWorker::drawPage(const QString& body)
     }
     // A link that repeats an earlier draw's page is no new draw.
     if (m_lastDate && page.date <= *m_lastDate) {
-        fail(step, QStringLiteral("la data %1 non segue quella dell'ultima estrazione nell'archivio, %2")
-                       .arg(page.date.toString(QStringLiteral("dd/MM/yyyy")),
-                            m_lastDate->toString(QStringLiteral("dd/MM/yyyy"))));
+        fail(step,
+             QStringLiteral("la data %1 non segue quella dell'ultima estrazione nell'archivio, %2")
+                 .arg(page.date.toString(QStringLiteral("dd/MM/yyyy")),
+                      m_lastDate->toString(QStringLiteral("dd/MM/yyyy"))));
         return;
     }
     emit logLine(QStringLiteral("Sincronizzo estrazione - INI..."));

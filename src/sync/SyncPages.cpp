@@ -310,8 +310,10 @@ DrawPageParse parseDrawPage(const QString& html, const QString& drawPath, qint64
     }
     for (size_t i = 0; i < 6; ++i) {
         if (values[6] == values[i])
-            return { std::nullopt,
-                     QStringLiteral("Pagina dell'estrazione: il Jolly %1 è tra i sei numeri estratti.").arg(values[6]) };
+            return {
+                std::nullopt,
+                QStringLiteral("Pagina dell'estrazione: il Jolly %1 è tra i sei numeri estratti.").arg(values[6])
+            };
     }
     const std::pair<const char*, const QString*> amounts[] = {
         { "jackpot", &draw.jackpot },
@@ -319,13 +321,14 @@ DrawPageParse parseDrawPage(const QString& html, const QString& drawPath, qint64
     };
     for (const auto& [key, text] : amounts) {
         if (numericValue(*text) < 0)
-            return { std::nullopt, QStringLiteral("Pagina dell'estrazione: %1 è negativo (%2).")
-                                       .arg(QLatin1String(key), *text) };
+            return { std::nullopt,
+                     QStringLiteral("Pagina dell'estrazione: %1 è negativo (%2).").arg(QLatin1String(key), *text) };
     }
     for (int k = 0; k < kPageTiers; ++k) {
         if (numericValue(draw.tiers[k].prize) < 0)
-            return { std::nullopt, QStringLiteral("Pagina dell'estrazione: quota_%1 è negativo (%2).")
-                                       .arg(QLatin1String(kPageTierKeys[k]), draw.tiers[k].prize) };
+            return { std::nullopt,
+                     QStringLiteral("Pagina dell'estrazione: quota_%1 è negativo (%2).")
+                         .arg(QLatin1String(kPageTierKeys[k]), draw.tiers[k].prize) };
     }
     std::copy_n(values.begin(), 6, draw.numbers.begin());
     draw.jolly = values[6];

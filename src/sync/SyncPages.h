@@ -69,8 +69,9 @@ struct YearPageResult
 
 /// Searches the list of a year's draws for the draw after `storedDraw`, the newest draw of this
 /// year already stored (0 when none is). A list must hold the marker of at least one draw of the
-/// year, and the stored draw's marker when there is a stored draw; behind the first marker of the next draw, the first link to "/estrazioni/" gives
-/// the next draw's path, which must name a real day of the year.
+/// year, and the stored draw's marker when there is a stored draw; behind the first marker of the
+/// next draw, the first link to "/estrazioni/" gives the next draw's path, which must name a real
+/// day of the year.
 YearPageResult searchYearPage(const QString& page, qint64 year, qint64 storedDraw);
 
 // ---- A draw's page --------------------------------------------------------------------------------

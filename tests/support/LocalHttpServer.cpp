@@ -71,8 +71,8 @@ QByteArray errorPage(int status)
 QByteArray head(const Route& route, qint64 length)
 {
     const QByteArray location = route.location.isEmpty() ? QByteArray() : "\r\nLocation: " + route.location;
-    return "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\nContent-Type: "
-        + route.contentType + "\r\nContent-Length: " + QByteArray::number(length) + location
+    return "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status)
+        + "\r\nContent-Type: " + route.contentType + "\r\nContent-Length: " + QByteArray::number(length) + location
         + "\r\nConnection: close\r\n\r\n";
 }
 

@@ -505,8 +505,9 @@ protected:
             QString page = QString::fromUtf8(syncsite::drawPage(draw));
             const qsizetype table = page.indexOf(QStringLiteral("<table class=\"quote\">"));
             ASSERT_GE(table, 0);
-            page.insert(table, QStringLiteral("<table class=\"bonus\"><tr><td>2 punti (bonus)</td><td>€ 1,00</td>"
-                                              "<td>999</td></tr></table>\n"));
+            page.insert(table,
+                        QStringLiteral("<table class=\"bonus\"><tr><td>2 punti (bonus)</td><td>€ 1,00</td>"
+                                       "<td>999</td></tr></table>\n"));
             server.setPage(path, page.toUtf8());
             break;
         }
@@ -528,8 +529,8 @@ protected:
             break;
         case Fault::Trickle: {
             timeouts = { 2000, 2000 };
-            const QByteArray page = step == Step::StoredYear ? syncsite::yearListPage(draw.year, {})
-                                                             : syncsite::drawPage(draw);
+            const QByteArray page
+                = step == Step::StoredYear ? syncsite::yearListPage(draw.year, {}) : syncsite::drawPage(draw);
             server.setTrickle(path, page, 500);
             break;
         }
@@ -736,9 +737,9 @@ TEST_F(SyncEngineTest, FaultyProgramDataKeepsTheEntriesBeforeTheFaultAndEndsTheR
 
 TEST_F(SyncEngineTest, ManyVersionEntriesRaiseOneNoticeARun)
 {
-    QJsonArray document = QJsonDocument::fromJson(syncsite::programDataDocument(
-                                                      versionText(AppVersion::kBuild + 1), twoSites()))
-                              .array();
+    QJsonArray document
+        = QJsonDocument::fromJson(syncsite::programDataDocument(versionText(AppVersion::kBuild + 1), twoSites()))
+              .array();
     QJsonObject second = document.at(0).toObject();
     second.insert(QStringLiteral("TB01_URL"), versionText(AppVersion::kBuild + 2));
     document.append(second);
@@ -766,8 +767,9 @@ TEST_F(SyncEngineTest, TheBannerIsRefreshedOnceARunThatStoredADrawHasEnded)
     // A new archive has no last draw to read again: the refresh follows the draws stored.
     ASSERT_GE(events.size(), 3);
     EXPECT_EQ(events.filter(QStringLiteral("<banner>")).size(), 1) << events.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(events.mid(events.size() - 3),
-              (QStringList { QStringLiteral("Fine aggiornamento."), QStringLiteral("<banner>"), QStringLiteral("<end>") }));
+    EXPECT_EQ(
+        events.mid(events.size() - 3),
+        (QStringList { QStringLiteral("Fine aggiornamento."), QStringLiteral("<banner>"), QStringLiteral("<end>") }));
 
     // A run that stores a draw and then fails refreshes it too.
     std::vector<syncsite::DrawFixture> more = syncsite::fixtureDraws(10, QDate(2011, 1, 4), 5);
@@ -863,8 +865,9 @@ TEST_F(SyncEngineTest, NumbersAreStoredInThePagesOrderWithTheirGapsAndRanks)
     // ES01 keeps the order, ES04 the gaps between neighbours and each position's ranks.
     const QStringList diff = differencesFromReference();
     EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
-    const RecordSetPtr rs = select(
-        QStringLiteral("select * from ES01_ESTRAZIONI where ES01_ANNO = 2024 and ES01_CONCORSO = %1").arg(fresh[0].contest));
+    const RecordSetPtr rs
+        = select(QStringLiteral("select * from ES01_ESTRAZIONI where ES01_ANNO = 2024 and ES01_CONCORSO = %1")
+                     .arg(fresh[0].contest));
     ASSERT_TRUE(rs && rs->RecordCount() == 1);
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(rs->int64(0, QStringLiteral("ES01_NUM%1").arg(k + 1)), fresh[0].numbers[static_cast<size_t>(k)]) << k;
@@ -945,10 +948,11 @@ TEST_F(SyncEngineTest, ALinkToAnEarlierDrawsPageStoresNothingOfIt)
     server.setPage(syncsite::yearPath(2024), syncsite::yearListPage(2024, links));
 
     const QStringList log = synchronise();
-    EXPECT_TRUE(log.value(log.size() - 1)
-                    .startsWith(QStringLiteral("Aggiornamento interrotto (estrazione %1): ")
-                                    .arg(syncsite::drawPageName(fresh[0].date)))
-                && log.last().contains(QStringLiteral("non segue")))
+    EXPECT_TRUE(
+        log.value(log.size() - 1)
+            .startsWith(
+                QStringLiteral("Aggiornamento interrotto (estrazione %1): ").arg(syncsite::drawPageName(fresh[0].date)))
+        && log.last().contains(QStringLiteral("non segue")))
         << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(storedPosition(), (syncstore::Position { 2024, fresh[0].contest }));
     std::vector<syncsite::DrawFixture> content = stored;
@@ -976,12 +980,13 @@ TEST_F(SyncEngineTest, APositionBehindTheStoredDrawsMovesOverThemWhenTheyMatchTh
     ASSERT_TRUE(QFile::copy(archive, before));
     const QStringList refused = synchronise();
     const QString pageDay = next.date.toString(QStringLiteral("dd/MM/yyyy"));
-    EXPECT_TRUE(refused.value(refused.size() - 1)
-                    .startsWith(QStringLiteral("Aggiornamento interrotto (estrazione %1): ")
-                                    .arg(syncsite::drawPageName(next.date)))
-                && refused.last().contains(QStringLiteral("J %1 ").arg(next.jolly))
-                && refused.last().contains(QStringLiteral("J %1 ").arg(next.jolly == 90 ? 89 : next.jolly + 1))
-                && refused.last().count(pageDay) == 2)
+    EXPECT_TRUE(
+        refused.value(refused.size() - 1)
+            .startsWith(
+                QStringLiteral("Aggiornamento interrotto (estrazione %1): ").arg(syncsite::drawPageName(next.date)))
+        && refused.last().contains(QStringLiteral("J %1 ").arg(next.jolly))
+        && refused.last().contains(QStringLiteral("J %1 ").arg(next.jolly == 90 ? 89 : next.jolly + 1))
+        && refused.last().count(pageDay) == 2)
         << refused.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(storedPosition(), (syncstore::Position { 2023, behind.contest }));
     const QStringList kept = differencesFrom(before);
@@ -993,7 +998,8 @@ TEST_F(SyncEngineTest, APositionBehindTheStoredDrawsMovesOverThemWhenTheyMatchTh
                 .arg(next.contest));
     const QStringList log = synchronise();
     EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(log.filter(QStringLiteral("Sincronizzo estrazione - INI...")).size(), static_cast<qsizetype>(fresh.size()));
+    EXPECT_EQ(log.filter(QStringLiteral("Sincronizzo estrazione - INI...")).size(),
+              static_cast<qsizetype>(fresh.size()));
     const QStringList diff = differencesFromReference();
     EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
 }
