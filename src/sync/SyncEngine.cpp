@@ -401,6 +401,12 @@ void SyncWorker::yearPage(int status, const QString& body)
             withPath(m_resultsSite, QStringLiteral("/estrazioni/") + m_currPath), m_timeouts.pageMs, false,
             [this](int, const QString& page) { drawPage(page); });
         return;
+    case syncpages::YearPageOutcome::NoDrawListed:
+        // The next year's page before its first draw: nothing new. The stored year's page must
+        // list its draws, or the year would be skipped.
+        if (nextYear)
+            break;
+        [[fallthrough]];
     case syncpages::YearPageOutcome::NotAYearList:
         fail(QStringLiteral("anno ") + QString::number(m_currAnno), search.problem);
         return;

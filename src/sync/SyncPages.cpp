@@ -186,12 +186,13 @@ YearPageResult searchYearPage(const QString& page, qint64 year, qint64 storedDra
     const auto notAList = [](const QString& problem) {
         return YearPageResult { YearPageOutcome::NotAYearList, {}, problem };
     };
-    // A page without a single draw of the year (a maintenance page, a changed layout) is no list:
+    // A page without a single draw of the year (a maintenance page, a changed layout) is told apart:
     // reading it as an empty year would move on to the next year and skip this one for good.
     const QRegularExpression anyMarker(
         QStringLiteral(">\\d+/%1<").arg(QRegularExpression::escape(QString::number(year).right(2))));
     if (!page.contains(anyMarker))
-        return notAList(QStringLiteral("La pagina delle estrazioni del %1 non elenca alcuna estrazione.").arg(year));
+        return { YearPageOutcome::NoDrawListed, {},
+                 QStringLiteral("La pagina delle estrazioni del %1 non elenca alcuna estrazione.").arg(year) };
     if (storedDraw >= 1 && !page.contains(drawMarker(storedDraw, year)))
         return notAList(
             QStringLiteral("La pagina delle estrazioni del %1 non elenca l'estrazione %2.").arg(year).arg(storedDraw));

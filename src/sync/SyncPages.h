@@ -56,6 +56,10 @@ enum class YearPageOutcome
     StoredDrawIsLast,
     /// The page is not a list of the year's draws; `problem` says why.
     NotAYearList,
+    /// The page lists no draw of its year at all (a maintenance page, a changed layout, a year not
+    /// yet begun); `problem` says so. For the stored year it is no list; for the year after, no
+    /// draw of it is out yet.
+    NoDrawListed,
 };
 
 struct YearPageResult

@@ -938,6 +938,31 @@ TEST_F(SyncEngineTest, AYearListWithoutAnyDrawKeepsThePositionAndALaterSyncFills
     EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(SyncEngineTest, TheNextYearsPageBeforeItsFirstDrawEndsTheRunAsUpToDate)
+{
+    // The site has begun the list of 2012 but holds no draw of it yet.
+    ASSERT_TRUE(useDraws(syncsite::fixtureDraws(15, QDate(2011, 12, 10), 5), 0));
+    ASSERT_EQ(draws.back().year, 2012);
+    syncsite::serveSite(server, draws);
+    server.setPage(syncsite::yearPath(2012), syncsite::yearListPage(2012, {}));
+
+    const QStringList log = synchronise();
+    EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
+    std::vector<syncsite::DrawFixture> of2011;
+    for (const syncsite::DrawFixture& d : draws)
+        if (d.year == 2011)
+            of2011.push_back(d);
+    ASSERT_FALSE(of2011.empty());
+    EXPECT_EQ(storedPosition(), (syncstore::Position { 2011, of2011.back().contest }));
+    const QStringList kept = differencesFromReference(of2011);
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
+
+    syncsite::serveSite(server, draws);
+    synchronise();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SyncEngineTest, ALinkToAnEarlierDrawsPageStoresNothingOfIt)
 {
     // The list of 2024 links its second draw to the first draw's page.

@@ -118,15 +118,17 @@ TEST(SyncPagesYear, SearchForTheDrawAfterTheStoredOne)
         { "8 after 7", page, 2025, 7, O::NextDraw, "16-01-2025" },
         { "first draw of the year", page, 2025, 0, O::NextDraw, "02-01-2025" },
         { "stored draw last on the page", page, 2025, 17, O::StoredDrawIsLast, "" },
-        // A page that lists no draw of its year is no list, with or without a stored draw.
-        { "only another year's draws", page, 2026, 0, O::NotAYearList, "" },
-        { "empty list and no stored draw", QStringLiteral("<table></table>"), 2026, 0, O::NotAYearList, "" },
+        // A page that lists no draw of its year is told apart, with or without a stored draw.
+        { "only another year's draws", page, 2026, 0, O::NoDrawListed, "" },
+        { "empty list and no stored draw", QStringLiteral("<table></table>"), 2026, 0, O::NoDrawListed, "" },
         { "maintenance page, no stored draw", QStringLiteral("<html>Sito in manutenzione</html>"), 2025, 0,
-          O::NotAYearList, "" },
+          O::NoDrawListed, "" },
+        { "maintenance page, a stored draw", QStringLiteral("<html>Sito in manutenzione</html>"), 2025, 6,
+          O::NoDrawListed, "" },
         { "a single draw listed, none stored", QStringLiteral("<td>1/26</td><td><a href=\"/estrazioni/02-01-2026\">"),
           2026, 0, O::NextDraw, "02-01-2026" },
         { "stored draw not listed", page, 2025, 9, O::NotAYearList, "" },
-        { "error page", QStringLiteral("<html>Errore 404</html>"), 2025, 6, O::NotAYearList, "" },
+        { "error page", QStringLiteral("<html>Errore 404</html>"), 2025, 6, O::NoDrawListed, "" },
         { "first marker of two",
           replacedOnce(page, "<tr><td>1/25</td>",
                        "<tr><td>7/25</td><td><a href=\"/estrazioni/15-01-2025\">15</a></td></tr>"
@@ -144,7 +146,8 @@ TEST(SyncPagesYear, SearchForTheDrawAfterTheStoredOne)
         const YearPageResult r = searchYearPage(c.page, c.year, c.stored);
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.drawPath, QString::fromUtf8(c.path));
-        EXPECT_EQ(r.problem.isEmpty(), c.outcome != O::NotAYearList) << r.problem.toStdString();
+        EXPECT_EQ(r.problem.isEmpty(), c.outcome != O::NotAYearList && c.outcome != O::NoDrawListed)
+            << r.problem.toStdString();
     }
 }
 
