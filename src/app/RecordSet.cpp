@@ -46,14 +46,15 @@ std::optional<QDateTime> RecordSet::date(int row, const QString& name) const
     return toDate(value(row, name));
 }
 
-void RecordSet::setValue(int row, const QString& name, const QVariant& newValue)
+bool RecordSet::setValue(int row, const QString& name, const QVariant& newValue)
 {
     const int column = columnIndex(name);
     if (row < 0 || row >= RecordCount() || column < 0)
-        return;
+        return false;
     m_values[static_cast<size_t>(row) * static_cast<size_t>(FieldCount()) + static_cast<size_t>(column)] = newValue;
     if (isEditable())
         m_changed[static_cast<size_t>(row)][static_cast<size_t>(column)] = true;
+    return true;
 }
 
 QStringList RecordSet::changedColumns(int row) const

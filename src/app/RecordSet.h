@@ -42,8 +42,9 @@ public:
     /// or a text of another form.
     std::optional<QDateTime> date(int row, const QString& name) const;
 
-    /// Changes a value in memory; DbSQLite::UpdateRecord writes the row back.
-    void setValue(int row, const QString& name, const QVariant& value);
+    /// Changes a value in memory; DbSQLite::UpdateRecord writes the row back. False, changing
+    /// nothing, when the set has no such row or no column of that name.
+    bool setValue(int row, const QString& name, const QVariant& value);
 
     /// Set by DbSQLite::SelectForEdit: the table the rows came from and each row's rowid.
     bool isEditable() const { return !m_table.isEmpty(); }

@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -22,8 +23,8 @@ namespace {
 
 /// A page larger than this is not one of the site's.
 constexpr qint64 kMaxBody = 4 * 1024 * 1024;
-constexpr int kProgramDataTimeoutMs = 31000;
-constexpr int kPageTimeoutMs = 30000;
+/// Redirects followed within the base's own site before a request is given up.
+constexpr int kMaxRedirects = 3;
 
 QString lastCaption(const syncstore::Position& last, const std::optional<QDate>& date)
 {
@@ -38,6 +39,23 @@ QString currentCaption(qint64 concorso, qint64 anno)
 {
     return QStringLiteral("Sincronizzazione corrente: ") + QString::number(concorso) + QStringLiteral(" - ")
         + QString::number(anno);
+}
+
+/// Whether two addresses lie on the same site: scheme, host and port alike.
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    const auto defaultPort = [](const QUrl& url) { return url.scheme() == QLatin1String("https") ? 443 : 80; };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+QString drawText(const QDate& date, const std::array<qint64, 6>& numbers, qint64 jolly, qint64 superStar)
+{
+    QStringList six;
+    for (qint64 n : numbers)
+        six << QString::number(n);
+    return date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(": ") + six.join(QLatin1Char(' '))
+        + QStringLiteral(" J ") + QString::number(jolly) + QStringLiteral(" SS ") + QString::number(superStar);
 }
 
 /// A base with the path appended: the path never comes from a page.
@@ -66,8 +84,10 @@ public:
         , m_stop(std::move(stop))
     { }
 
-    void run();
+    void run(SyncEngine::Timeouts timeouts);
     void abort();
+    /// Ends the request in flight at once; the run then ends as a stop.
+    void abortRequest();
 
 signals:
     void logLine(const QString& text);
@@ -101,6 +121,11 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::unique_ptr<DbSQLite> m_db;
     QPointer<QNetworkReply> m_reply;
+    SyncEngine::Timeouts m_timeouts;
+    /// Whether this run changed the newest draw's prizes, stored a site, or announced a version.
+    bool m_prizesChanged = false;
+    bool m_storedSite = false;
+    bool m_announced = false;
 
     syncstore::Position m_last;
     std::optional<QDate> m_lastDate;
@@ -109,8 +134,12 @@ private:
     QString m_currPath;
 };
 
-void SyncWorker::run()
+void SyncWorker::run(SyncEngine::Timeouts timeouts)
 {
+    m_timeouts = timeouts;
+    m_prizesChanged = false;
+    m_storedSite = false;
+    m_announced = false;
     if (!m_network) {
         m_network = std::make_unique<QNetworkAccessManager>();
         // The loopback address is reached directly, never through a proxy.
@@ -125,12 +154,17 @@ void SyncWorker::run()
     }
     emit logLine(QStringLiteral("Aggiorno dati programma - INI..."));
     get(QStringLiteral("dati programma"), withPath(m_dataServer, QStringLiteral("/get-program-data/")),
-        kProgramDataTimeoutMs, false, [this](int, const QString& body) { programData(body); });
+        m_timeouts.programDataMs, false, [this](int, const QString& body) { programData(body); });
 }
 
 void SyncWorker::abort()
 {
     m_stop->store(true);
+    abortRequest();
+}
+
+void SyncWorker::abortRequest()
+{
     if (m_reply)
         m_reply->abort();
 }
@@ -140,52 +174,107 @@ void SyncWorker::get(const QString& step, const QUrl& url, int timeoutMs, bool n
     TIRVANA_LOG(QStringLiteral("ClsHttp.CallHTTP - ") + url.toString());
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
+    // Each redirect is checked before it is followed: only within the base's own site.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
     QNetworkReply* reply = m_network->get(request);
     m_reply = reply;
-    // A time-out cancels the reply too: only this flag tells an oversize body from it.
-    auto oversize = std::make_shared<bool>(false);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, oversize](qint64 received, qint64 total) {
-        if (received > kMaxBody || total > kMaxBody) {
-            *oversize = true;
+    // Why the reply was cancelled, when this engine cancelled it: a time-out and a stop cancel it too.
+    enum class Cut
+    {
+        None,
+        Oversize,
+        Deadline,
+        Redirect,
+        RedirectLoop,
+    };
+    auto cut = std::make_shared<Cut>(Cut::None);
+    auto refused = std::make_shared<QUrl>();
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cut](qint64 received, qint64 total) {
+        if (*cut == Cut::None && (received > kMaxBody || total > kMaxBody)) {
+            *cut = Cut::Oversize;
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, step, timeoutMs, notFoundIsAnswer, handler, oversize] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QByteArray bytes = reply->bytesAvailable() > kMaxBody ? QByteArray() : reply->readAll();
-        const bool canceled = reply->error() == QNetworkReply::OperationCanceledError;
-        if (m_stop->load() && canceled && !*oversize) {
-            end();
+    auto hops = std::make_shared<int>(0);
+    connect(reply, &QNetworkReply::redirected, reply, [reply, url, cut, refused, hops](const QUrl& target) {
+        if (*cut != Cut::None)
             return;
+        const QUrl resolved = reply->url().resolved(target);
+        if (!sameOrigin(resolved, url)) {
+            *refused = resolved;
+            *cut = Cut::Redirect;
+            reply->abort();
+        } else if (++*hops > kMaxRedirects) {
+            *cut = Cut::RedirectLoop;
+            reply->abort();
+        } else {
+            emit reply->redirectAllowed();
         }
-        if (status == 404 && notFoundIsAnswer) {
-            handler(status, QString());
-            return;
-        }
-        if (*oversize) {
-            fail(step, QStringLiteral("la risposta supera %1 MB").arg(kMaxBody / (1024 * 1024)));
-            return;
-        }
-        if (status != 0 && (status < 200 || status > 299)) {
-            fail(step, QStringLiteral("il server risponde %1").arg(status));
-            return;
-        }
-        if (canceled || reply->error() == QNetworkReply::TimeoutError) {
-            fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
-            return;
-        }
-        if (reply->error() != QNetworkReply::NoError) {
-            fail(step, reply->errorString());
-            return;
-        }
-        const QString body = QString::fromUtf8(bytes).trimmed();
-        if (body.isEmpty()) {
-            fail(step, QStringLiteral("la risposta è vuota"));
-            return;
-        }
-        handler(status, body);
     });
+    // One deadline from the request's start to its last byte, however slowly the bytes come.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply, cut] {
+        if (*cut == Cut::None && reply->isRunning()) {
+            *cut = Cut::Deadline;
+            reply->abort();
+        }
+    });
+    deadline->start(timeoutMs);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, step, timeoutMs, notFoundIsAnswer, handler, cut, refused, deadline] {
+                deadline->stop();
+                reply->deleteLater();
+                if (m_reply == reply)
+                    m_reply = nullptr;
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                const bool canceled = reply->error() == QNetworkReply::OperationCanceledError;
+                if (m_stop->load() && canceled && *cut == Cut::None) {
+                    end();
+                    return;
+                }
+                if (*cut == Cut::Redirect) {
+                    fail(step, QStringLiteral("la risposta rimanda a %1, fuori dal sito").arg(refused->toString()));
+                    return;
+                }
+                if (*cut == Cut::RedirectLoop) {
+                    fail(step, QStringLiteral("la risposta rimanda oltre %1 volte").arg(kMaxRedirects));
+                    return;
+                }
+                if (*cut == Cut::Oversize) {
+                    fail(step, QStringLiteral("la risposta supera %1 MB").arg(kMaxBody / (1024 * 1024)));
+                    return;
+                }
+                if (*cut == Cut::Deadline || reply->error() == QNetworkReply::TimeoutError) {
+                    fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
+                    return;
+                }
+                if (status == 404 && notFoundIsAnswer) {
+                    handler(status, QString());
+                    return;
+                }
+                if (status != 0 && (status < 200 || status > 299)) {
+                    fail(step, QStringLiteral("il server risponde %1").arg(status));
+                    return;
+                }
+                if (canceled) {
+                    fail(step, QStringLiteral("nessuna risposta entro %1 secondi").arg(timeoutMs / 1000));
+                    return;
+                }
+                if (reply->error() != QNetworkReply::NoError) {
+                    fail(step, reply->errorString());
+                    return;
+                }
+                // A reply that ended in an error is closed: only a complete one is read.
+                const QByteArray bytes = reply->bytesAvailable() > kMaxBody ? QByteArray() : reply->readAll();
+                const QString body = QString::fromUtf8(bytes).trimmed();
+                if (body.isEmpty()) {
+                    fail(step, QStringLiteral("la risposta è vuota"));
+                    return;
+                }
+                handler(status, body);
+            });
 }
 
 void SyncWorker::fail(const QString& step, const QString& cause)
@@ -198,6 +287,10 @@ void SyncWorker::fail(const QString& step, const QString& cause)
 void SyncWorker::end()
 {
     m_db.reset();
+    // The banner shows the newest draw's prizes: refreshed once a run, when the last draw's prizes
+    // were read again or a new draw was stored, however the run ends.
+    if (m_prizesChanged)
+        emit prizesChanged();
     emit running(false);
     emit finished(m_last.anno, m_last.concorso);
 }
@@ -215,10 +308,18 @@ void SyncWorker::programData(const QString& body)
                               .arg(m_db->ErrorMessage().trimmed());
                 break;
             }
-            if (const std::optional<QString> version = syncpages::announcedVersion(entry, AppVersion::kBuild))
+            m_storedSite = true;
+            // One notice a run, however many entries announce a version.
+            if (const std::optional<QString> version = syncpages::announcedVersion(entry, AppVersion::kBuild);
+                version && !m_announced) {
+                m_announced = true;
                 emit newVersion(*version);
+            }
         }
     }
+    // The sites stored before a faulty entry are shown too.
+    if (m_storedSite && !problem.isEmpty())
+        emit sitesChanged();
     if (!problem.isEmpty()) {
         fail(QStringLiteral("dati programma"), problem);
         return;
@@ -245,7 +346,7 @@ void SyncWorker::driver(bool updateLast)
         emit captions(lastCaption(m_last, m_lastDate), currentCaption(m_currConcorso, m_currAnno));
         const QString path = m_lastDate->toString(QStringLiteral("dd-MM-yyyy"));
         get(QStringLiteral("ultima estrazione"), withPath(m_resultsSite, QStringLiteral("/estrazioni/") + path),
-            kPageTimeoutMs, false, [this](int, const QString& body) { lastDraw(body); });
+            m_timeouts.pageMs, false, [this](int, const QString& body) { lastDraw(body); });
         return;
     }
     emit captions(lastCaption(m_last, std::nullopt), currentCaption(m_currConcorso, m_currAnno));
@@ -268,14 +369,14 @@ void SyncWorker::lastDraw(const QString& body)
         return;
     }
     emit logLine(QStringLiteral("Aggiorno ultima estrazione - END."));
-    emit prizesChanged();
+    m_prizesChanged = true;
     driver(false);
 }
 
 void SyncWorker::requestYear()
 {
     get(QStringLiteral("anno ") + QString::number(m_currAnno),
-        withPath(m_resultsSite, QStringLiteral("/estrazioni/") + QString::number(m_currAnno)), kPageTimeoutMs,
+        withPath(m_resultsSite, QStringLiteral("/estrazioni/") + QString::number(m_currAnno)), m_timeouts.pageMs,
         m_currAnno > m_last.anno, [this](int status, const QString& body) { yearPage(status, body); });
 }
 
@@ -297,9 +398,15 @@ void SyncWorker::yearPage(int status, const QString& body)
                      + QStringLiteral(" - Anno ") + QString::number(m_currAnno) + QStringLiteral(" - Data ")
                      + m_currPath.trimmed());
         get(QStringLiteral("estrazione ") + m_currPath,
-            withPath(m_resultsSite, QStringLiteral("/estrazioni/") + m_currPath), kPageTimeoutMs, false,
+            withPath(m_resultsSite, QStringLiteral("/estrazioni/") + m_currPath), m_timeouts.pageMs, false,
             [this](int, const QString& page) { drawPage(page); });
         return;
+    case syncpages::YearPageOutcome::NoDrawListed:
+        // The next year's page before its first draw: nothing new. The stored year's page must
+        // list its draws, or the year would be skipped.
+        if (nextYear)
+            break;
+        [[fallthrough]];
     case syncpages::YearPageOutcome::NotAYearList:
         fail(QStringLiteral("anno ") + QString::number(m_currAnno), search.problem);
         return;
@@ -324,12 +431,44 @@ void SyncWorker::drawPage(const QString& body)
         fail(QStringLiteral("estrazione ") + m_currPath, parsed.problem);
         return;
     }
-    emit logLine(QStringLiteral("Sincronizzo estrazione - INI..."));
+    const QString step = QStringLiteral("estrazione ") + m_currPath;
+    const syncpages::DrawPage& page = *parsed.page;
     QString problem;
-    if (!syncstore::storeNewDraw(*m_db, syncpages::drawValues(*parsed.page, syncpages::LireRule::Apply), problem)) {
-        fail(QStringLiteral("estrazione ") + m_currPath, problem);
+    // A position behind the stored draws (an archive restored from a copy): the same draw is passed
+    // over, another one under its number ends the run.
+    if (const std::optional<syncstore::StoredDraw> stored
+        = syncstore::storedDraw(*m_db, { m_currAnno, m_currConcorso })) {
+        const QString storedText = drawText(stored->date, stored->numbers, stored->jolly, stored->superStar);
+        const QString pageText = drawText(page.date, page.numbers, page.jolly, page.superStar);
+        if (storedText != pageText) {
+            fail(step,
+                 QStringLiteral("l'estrazione %1 del %2 è già nell'archivio come %3, la pagina dà %4")
+                     .arg(m_currConcorso)
+                     .arg(m_currAnno)
+                     .arg(storedText, pageText));
+            return;
+        }
+        if (!syncstore::advancePosition(*m_db, { m_currAnno, m_currConcorso }, problem)) {
+            fail(step, problem);
+            return;
+        }
+        driver(false);
         return;
     }
+    // A link that repeats an earlier draw's page is no new draw.
+    if (m_lastDate && page.date <= *m_lastDate) {
+        fail(step,
+             QStringLiteral("la data %1 non segue quella dell'ultima estrazione nell'archivio, %2")
+                 .arg(page.date.toString(QStringLiteral("dd/MM/yyyy")),
+                      m_lastDate->toString(QStringLiteral("dd/MM/yyyy"))));
+        return;
+    }
+    emit logLine(QStringLiteral("Sincronizzo estrazione - INI..."));
+    if (!syncstore::storeNewDraw(*m_db, syncpages::drawValues(page, syncpages::LireRule::Apply), problem)) {
+        fail(step, problem);
+        return;
+    }
+    m_prizesChanged = true;
     emit logLine(QStringLiteral("Sincronizzo estrazione - END."));
     driver(false);
 }
@@ -406,7 +545,8 @@ bool SyncEngine::Start()
     m_running = true;
     m_stop->store(false);
     emit LogLine(QStringLiteral("Inizio Aggiornamento..."));
-    QMetaObject::invokeMethod(m_worker, &SyncWorker::run, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, timeouts = m_timeouts] { worker->run(timeouts); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -414,6 +554,9 @@ void SyncEngine::Stop()
 {
     TIRVANA_LOG(QStringLiteral("FERMA"));
     m_stop->store(true);
+    // The request in flight is ended at once, not waited for.
+    if (m_running)
+        QMetaObject::invokeMethod(m_worker, &SyncWorker::abortRequest, Qt::QueuedConnection);
     emit RunningChanged(false);
 }
 

@@ -29,6 +29,13 @@ public:
     /// Stops a running synchronisation: the request is aborted and the thread joined.
     ~SyncEngine() override;
 
+    /// How long a request may take, from its start to its last byte.
+    struct Timeouts
+    {
+        int programDataMs = 31000;
+        int pageMs = 30000;
+    };
+
     /// Whether a base may be used: https, or http on 127.0.0.1, ::1 or localhost.
     static bool acceptableBase(const QUrl& base);
 
@@ -36,8 +43,11 @@ public:
     syncstore::Position Open();
     /// Starts a synchronisation; refused (false) while one runs.
     bool Start();
-    /// Asks the running synchronisation to stop after the step it is in.
+    /// Stops the running synchronisation: a request in flight is aborted at once, a step that is
+    /// writing completes, and nothing follows.
     void Stop();
+    /// The request deadlines of the next runs.
+    void setTimeouts(const Timeouts& timeouts) { m_timeouts = timeouts; }
     bool isRunning() const { return m_running; }
     /// The position the last synchronisation read or stored.
     syncstore::Position position() const { return m_position; }
@@ -68,5 +78,6 @@ private:
     SyncWorker* m_worker = nullptr;
     std::shared_ptr<std::atomic<bool>> m_stop;
     bool m_running = false;
+    Timeouts m_timeouts;
     syncstore::Position m_position;
 };

@@ -57,15 +57,25 @@ public:
     /// The text of t's second "<td>" cell.
     QString nextCell(QStringView t, const char* key) { return cell(after(t, QStringLiteral("<td>"), key), key); }
 
-    /// The text behind the given occurrence of a prize row's label, which must not be the start of
-    /// a longer label ("5 punti + Jolly" is no "5 punti").
-    QStringView plainRow(QStringView t, const QString& label, int occurrence, const char* key)
+    /// The text behind a prize row's label: the first cell whose whole text is the label. Cells
+    /// holding another row's label ("5 punti + Jolly" for "5 punti") are passed over; a cell that
+    /// only begins with the label or holds it inside a longer text ("2 punti (bonus)") ends the
+    /// search as if the label were missing.
+    QStringView labelCell(QStringView t, const QString& label, const char* key)
     {
-        for (int k = 0; k < occurrence; ++k)
-            t = after(t, label, key);
-        if (m_problem.isEmpty() && t.trimmed().startsWith(QLatin1Char('+')))
-            m_problem = missing(label, key);
-        return t;
+        if (!m_problem.isEmpty())
+            return {};
+        for (qsizetype at = t.indexOf(label); at >= 0; at = t.indexOf(label, at + label.size())) {
+            const qsizetype open = t.left(at).lastIndexOf(QLatin1Char('>'));
+            const qsizetype close = t.indexOf(QLatin1Char('<'), at);
+            const QStringView text = t.mid(open + 1, (close < 0 ? t.size() : close) - open - 1).trimmed();
+            if (text == label && open >= 0 && close >= 0 && t.mid(close).startsWith(QLatin1String("</td>")))
+                return t.mid(at + label.size());
+            if (!isTierLabel(text))
+                break;
+        }
+        m_problem = missing(label, key);
+        return {};
     }
 
 private:
@@ -77,6 +87,13 @@ private:
         if (at < 0)
             m_problem = missing(marker, key);
         return at;
+    }
+
+    /// Whether a cell's text is one of the prize table's row labels.
+    static bool isTierLabel(QStringView text)
+    {
+        static const QRegularExpression label(QStringLiteral("^[0-6] punti( \\+ Jolly)?( \\+ SuperStar)?$"));
+        return label.match(text).hasMatch();
     }
 
     static QString missing(const QString& marker, const char* key)
@@ -169,6 +186,13 @@ YearPageResult searchYearPage(const QString& page, qint64 year, qint64 storedDra
     const auto notAList = [](const QString& problem) {
         return YearPageResult { YearPageOutcome::NotAYearList, {}, problem };
     };
+    // A page without a single draw of the year (a maintenance page, a changed layout) is told apart:
+    // reading it as an empty year would move on to the next year and skip this one for good.
+    const QRegularExpression anyMarker(
+        QStringLiteral(">\\d+/%1<").arg(QRegularExpression::escape(QString::number(year).right(2))));
+    if (!page.contains(anyMarker))
+        return { YearPageOutcome::NoDrawListed, {},
+                 QStringLiteral("La pagina delle estrazioni del %1 non elenca alcuna estrazione.").arg(year) };
     if (storedDraw >= 1 && !page.contains(drawMarker(storedDraw, year)))
         return notAList(
             QStringLiteral("La pagina delle estrazioni del %1 non elenca l'estrazione %2.").arg(year).arg(storedDraw));
@@ -257,14 +281,13 @@ DrawPageParse parseDrawPage(const QString& html, const QString& drawPath, qint64
     for (int k = 2; k <= 6; ++k) {
         const QString label = QString::number(k) + QStringLiteral(" punti");
         const QByteArray key = QByteArray("vincitori_") + QByteArray::number(k);
-        // The first "5 punti" stands in "5 punti + Jolly".
-        readTier(k - 2, read.plainRow(page, label, k == 5 ? 2 : 1, key.constData()));
+        readTier(k - 2, read.labelCell(page, label, key.constData()));
     }
-    readTier(5, read.plainRow(page, QStringLiteral("5 punti + Jolly"), 1, "vincitori_5p"));
+    readTier(5, read.labelCell(page, QStringLiteral("5 punti + Jolly"), "vincitori_5p"));
     for (int k = 0; k <= 5; ++k) {
         const QString label = QString::number(k) + QStringLiteral(" punti + SuperStar");
         const QByteArray key = QByteArray("vincitori_") + QByteArray::number(k) + "ss";
-        readTier(6 + k, read.plainRow(page, label, 1, key.constData()));
+        readTier(6 + k, read.labelCell(page, label, key.constData()));
     }
 
     if (!read.problem().isEmpty())
@@ -285,6 +308,28 @@ DrawPageParse parseDrawPage(const QString& html, const QString& drawPath, qint64
                 return { std::nullopt,
                          QStringLiteral("Pagina dell'estrazione: il numero %1 è estratto due volte.").arg(values[i]) };
         }
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        if (values[6] == values[i])
+            return {
+                std::nullopt,
+                QStringLiteral("Pagina dell'estrazione: il Jolly %1 è tra i sei numeri estratti.").arg(values[6])
+            };
+    }
+    const std::pair<const char*, const QString*> amounts[] = {
+        { "jackpot", &draw.jackpot },
+        { "montepremi", &draw.prizePool },
+    };
+    for (const auto& [key, text] : amounts) {
+        if (numericValue(*text) < 0)
+            return { std::nullopt,
+                     QStringLiteral("Pagina dell'estrazione: %1 è negativo (%2).").arg(QLatin1String(key), *text) };
+    }
+    for (int k = 0; k < kPageTiers; ++k) {
+        if (numericValue(draw.tiers[k].prize) < 0)
+            return { std::nullopt,
+                     QStringLiteral("Pagina dell'estrazione: quota_%1 è negativo (%2).")
+                         .arg(QLatin1String(kPageTierKeys[k]), draw.tiers[k].prize) };
     }
     std::copy_n(values.begin(), 6, draw.numbers.begin());
     draw.jolly = values[6];

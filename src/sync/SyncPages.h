@@ -52,11 +52,14 @@ enum class YearPageOutcome
 {
     /// The list holds the next draw; its path is in `drawPath`.
     NextDraw,
-    /// The list holds no draw after the stored one: the year is over (or, with no stored draw
-    /// in this year, holds no draw yet).
+    /// The list holds no draw after the stored one: the year is over.
     StoredDrawIsLast,
     /// The page is not a list of the year's draws; `problem` says why.
     NotAYearList,
+    /// The page lists no draw of its year at all (a maintenance page, a changed layout, a year not
+    /// yet begun); `problem` says so. For the stored year it is no list; for the year after, no
+    /// draw of it is out yet.
+    NoDrawListed,
 };
 
 struct YearPageResult
@@ -69,9 +72,10 @@ struct YearPageResult
 };
 
 /// Searches the list of a year's draws for the draw after `storedDraw`, the newest draw of this
-/// year already stored (0 when none is). A list must hold the stored draw's marker, when there is
-/// a stored draw; behind the first marker of the next draw, the first link to "/estrazioni/" gives
-/// the next draw's path, which must name a real day of the year.
+/// year already stored (0 when none is). A list must hold the marker of at least one draw of the
+/// year, and the stored draw's marker when there is a stored draw; behind the first marker of the
+/// next draw, the first link to "/estrazioni/" gives the next draw's path, which must name a real
+/// day of the year.
 YearPageResult searchYearPage(const QString& page, qint64 year, qint64 storedDraw);
 
 // ---- A draw's page --------------------------------------------------------------------------------
@@ -122,10 +126,11 @@ struct DrawPageParse
 };
 
 /// Reads the page of a draw and checks it before anything is written: the path must name a real
-/// day of `year`; every text the reading looks for must be there, and no prize row's label may be
-/// found as the start of a longer one ("5 punti" in "5 punti + SuperStar"); the six numbers, the
-/// Jolly and the SuperStar must be whole numbers from 1 to 90, blanks around them allowed, and the
-/// six must differ.
+/// day of `year`; every text the reading looks for must be there, and a prize row's label counts
+/// only as the whole text of a cell, the first cell beginning with it that is not another row's
+/// label ("5 punti + Jolly"); the six numbers, the Jolly and the SuperStar must be whole numbers
+/// from 1 to 90, blanks around them allowed, the six must differ and the Jolly must not be one of
+/// them; the jackpot, the prize pool and every row's prize must not be negative.
 DrawPageParse parseDrawPage(const QString& html, const QString& drawPath, qint64 drawNumber, qint64 year);
 
 // ---- The values a draw's rows store ---------------------------------------------------------------

@@ -19,6 +19,16 @@ QString failure(DbSQLite& db, const QString& what)
         + db.ErrorMessage().trimmed();
 }
 
+/// Sets a field of a row read for editing; a field the row does not have is the step's failure,
+/// never a change silently lost.
+bool setField(RecordSet& rs, const QString& column, const QVariant& value, const QString& what, QString& problem)
+{
+    if (rs.setValue(0, column, value))
+        return true;
+    problem = what + QStringLiteral(" - manca la colonna ") + column;
+    return false;
+}
+
 /// Positions of every number in a ranking of the numbers with a counter (0 for the others).
 std::array<qint64, 91> ranking(const RecordSetPtr& rs)
 {
@@ -55,7 +65,8 @@ bool addToTotals(
     const std::array<qint64, syncfigures::kTotalsCount> added = syncfigures::totalsAdded(figures);
     for (size_t c = 0; c < added.size(); ++c) {
         const QString column = prefix + QString::fromLatin1(syncfigures::kTotalsSuffixes[c]);
-        rs->setValue(0, column, rs->int64(0, column) + added[c]);
+        if (!setField(*rs, column, rs->int64(0, column) + added[c], prefix + QStringLiteral("totali"), problem))
+            return false;
     }
     if (!db.UpdateRecord(*rs, 0) || !(overall ? mDB::Update_ST01_SOMME() : mDB::Update_ST02_SOMME(anno))) {
         problem = failure(db, prefix + QStringLiteral("totali"));
@@ -81,10 +92,13 @@ bool countNumber(DbSQLite& db, const DrawRecord& draw, qint64 n, bool yearly, QS
         problem = failure(db, prefix + QStringLiteral("contatori"));
         return false;
     }
-    rs->setValue(0, prefix + QStringLiteral("COUNT"), rs->int64(0, prefix + QStringLiteral("COUNT")) + 1);
-    rs->setValue(0, prefix + QStringLiteral("LAST"), draw.date.date());
-    rs->setValue(0, prefix + QStringLiteral("LAST_ANNO"), draw.year);
-    rs->setValue(0, prefix + QStringLiteral("LAST_CONCORSO"), draw.drawNumber);
+    const QString what = prefix + QStringLiteral("contatori");
+    if (!setField(*rs, prefix + QStringLiteral("COUNT"), rs->int64(0, prefix + QStringLiteral("COUNT")) + 1, what,
+                  problem)
+        || !setField(*rs, prefix + QStringLiteral("LAST"), draw.date.date(), what, problem)
+        || !setField(*rs, prefix + QStringLiteral("LAST_ANNO"), draw.year, what, problem)
+        || !setField(*rs, prefix + QStringLiteral("LAST_CONCORSO"), draw.drawNumber, what, problem))
+        return false;
     if (!db.UpdateRecord(*rs, 0)) {
         problem = failure(db, prefix + QStringLiteral("contatori"));
         return false;
@@ -130,6 +144,26 @@ bool writeDelays(DbSQLite& db, const DrawRecord& draw, QString& problem)
             problem = failure(db, QStringLiteral("ST05_NUM_RITARDI"));
             return false;
         }
+    }
+    return true;
+}
+
+/// Makes a position the stored one, on the caller's connection and transaction.
+bool writePosition(DbSQLite& db, const Position& to, QString& problem)
+{
+    const QString what = QStringLiteral("UP01_SYNC");
+    const RecordSetPtr position = mDB::GetRs_UP01();
+    if (position && position->RecordCount() > 0) {
+        if (!setField(*position, QStringLiteral("UP01_LAST_ANNO"), to.anno, what, problem)
+            || !setField(*position, QStringLiteral("UP01_LAST_CONCORSO"), to.concorso, what, problem))
+            return false;
+        if (!db.UpdateRecord(*position, 0)) {
+            problem = failure(db, what);
+            return false;
+        }
+    } else if (!mDB::Insert_UP01(to.anno, to.concorso)) {
+        problem = failure(db, what);
+        return false;
     }
     return true;
 }
@@ -214,9 +248,14 @@ bool storeNewDraw(DbSQLite& db, const DrawRecord& draw, QString& problem)
     }
 
     // The ranks as they stood before this draw is counted.
+    // Each reading is checked on its own: a later reading that succeeds clears the connection's error.
     const RecordSetPtr late = mDB::GetRs_ST03_Ritardatari(999);
+    if (!late && db.Error()) {
+        problem = failure(db, QStringLiteral("classifiche"));
+        return false;
+    }
     const RecordSetPtr frequent = mDB::GetRs_ST03_Frequenti(999);
-    if ((!late || !frequent) && db.Error()) {
+    if (!frequent && db.Error()) {
         problem = failure(db, QStringLiteral("classifiche"));
         return false;
     }
@@ -246,18 +285,41 @@ bool storeNewDraw(DbSQLite& db, const DrawRecord& draw, QString& problem)
     if (!writeDelays(db, draw, problem))
         return false;
 
-    const RecordSetPtr position = mDB::GetRs_UP01();
-    if (position && position->RecordCount() > 0) {
-        position->setValue(0, QStringLiteral("UP01_LAST_ANNO"), draw.year);
-        position->setValue(0, QStringLiteral("UP01_LAST_CONCORSO"), draw.drawNumber);
-        if (!db.UpdateRecord(*position, 0)) {
-            problem = failure(db, QStringLiteral("UP01_SYNC"));
-            return false;
-        }
-    } else if (!mDB::Insert_UP01(draw.year, draw.drawNumber)) {
-        problem = failure(db, QStringLiteral("UP01_SYNC"));
+    if (!writePosition(db, { draw.year, draw.drawNumber }, problem))
+        return false;
+    if (!transaction.commit()) {
+        problem = failure(db, QStringLiteral("commit"));
         return false;
     }
+    return true;
+}
+
+std::optional<StoredDraw> storedDraw(DbSQLite& db, const Position& position)
+{
+    const mDB::ThreadConnection use(db);
+    const RecordSetPtr rs = mDB::GetRs_ESXX(position.anno, position.concorso);
+    if (!rs || rs->RecordCount() == 0)
+        return std::nullopt;
+    StoredDraw draw;
+    if (const std::optional<QDateTime> date = rs->date(0, QStringLiteral("ES01_DATA")))
+        draw.date = date->date();
+    for (int k = 0; k < 6; ++k)
+        draw.numbers[static_cast<size_t>(k)] = rs->int64(0, QStringLiteral("ES01_NUM%1").arg(k + 1));
+    draw.jolly = rs->int64(0, QStringLiteral("ES01_NUMJ"));
+    draw.superStar = rs->int64(0, QStringLiteral("ES01_NUMSS"));
+    return draw;
+}
+
+bool advancePosition(DbSQLite& db, const Position& position, QString& problem)
+{
+    const mDB::ThreadConnection use(db);
+    DbTransaction transaction(db);
+    if (!transaction.isActive()) {
+        problem = failure(db, QStringLiteral("transazione"));
+        return false;
+    }
+    if (!writePosition(db, position, problem))
+        return false;
     if (!transaction.commit()) {
         problem = failure(db, QStringLiteral("commit"));
         return false;

@@ -32,6 +32,22 @@ Position readPosition(DbSQLite& db);
 /// The date of the stored draw at a position; none without its row or its date.
 std::optional<QDate> storedDrawDate(DbSQLite& db, const Position& position);
 
+/// What identifies a stored draw: its day, its numbers in the stored order, Jolly and SuperStar.
+struct StoredDraw
+{
+    QDate date;
+    std::array<qint64, 6> numbers {};
+    qint64 jolly = 0;
+    qint64 superStar = 0;
+};
+
+/// The draw stored at a position; none without its row.
+std::optional<StoredDraw> storedDraw(DbSQLite& db, const Position& position);
+
+/// Makes a draw already stored the position, in a transaction of its own. False with the cause in
+/// `problem`; the position is unchanged then.
+bool advancePosition(DbSQLite& db, const Position& position, QString& problem);
+
 /// Rewrites the prizes and the information of a stored draw, both or neither. False with the
 /// cause in `problem` on a failure.
 bool updateLastDraw(DbSQLite& db, const DrawRecord& draw, QString& problem);

@@ -489,6 +489,22 @@ TEST_F(PaintedGridTest, TheGrabShowsFramesDividersAndTheSelectedRow)
     EXPECT_FALSE(bold(40));
 }
 
+TEST_F(PaintedGridTest, AnUnselectedRowFramesTheSelectedDrawsNumbers)
+{
+    // The oldest draw shares 17 with the newest, which is selected.
+    exec(QStringLiteral("update ES01_ESTRAZIONI set ES01_NUM3 = 17 where ES01_ANNO = 2012 and ES01_CONCORSO = 1"));
+    storico->RefreshData();
+    ListGrid* grid = storico->grdEstrazioni;
+    ASSERT_EQ(grid->SelectedRow(), 0);
+    ASSERT_EQ(grid->Cell(2, 3), QStringLiteral("17"));
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto at = [&image](int x, int y) { return image.pixelColor(x, y).name().mid(1).toUpper(); };
+    const QRect shared = cell(grid, 2, 3);
+    EXPECT_EQ(at(shared.x() + 2, shared.center().y()), QStringLiteral("C0C0C0"));
+    const QRect unshared = cell(grid, 2, 4);
+    EXPECT_EQ(at(unshared.x() + 2, unshared.center().y()), QStringLiteral("FFFFFF"));
+}
+
 // ---- Rankings ---------------------------------------------------------------------------------------
 
 class RankingsTest : public ArchivePageTest

@@ -20,6 +20,8 @@ struct Route
     qint64 fillerBytes = 0; // when positive, a generated body of this length instead of body
     bool dropped = false;
     int delayMs = 0;
+    QByteArray location = QByteArray(); // when not empty, sent as the Location header
+    int trickleMs = 0; // when positive, the body is sent one byte at each such interval
 };
 
 struct Shared
@@ -44,6 +46,10 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return QByteArrayLiteral("OK");
+    case 301:
+        return QByteArrayLiteral("Moved Permanently");
+    case 302:
+        return QByteArrayLiteral("Found");
     case 404:
         return QByteArrayLiteral("Not Found");
     case 500:
@@ -64,8 +70,10 @@ QByteArray errorPage(int status)
 
 QByteArray head(const Route& route, qint64 length)
 {
-    return "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\nContent-Type: "
-        + route.contentType + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+    const QByteArray location = route.location.isEmpty() ? QByteArray() : "\r\nLocation: " + route.location;
+    return "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status)
+        + "\r\nContent-Type: " + route.contentType + "\r\nContent-Length: " + QByteArray::number(length) + location
+        + "\r\nConnection: close\r\n\r\n";
 }
 
 /// Sends the route's answer, then closes the connection once everything is written.
@@ -73,6 +81,23 @@ void answer(QTcpSocket* socket, const Route& route)
 {
     if (route.dropped) {
         socket->close();
+        return;
+    }
+    if (route.trickleMs > 0) {
+        const QByteArray body = route.body.value_or(errorPage(route.status));
+        socket->write(head(route, body.size()));
+        auto sent = std::make_shared<qsizetype>(0);
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid(*sent, 1));
+            ++*sent;
+        });
+        timer->start(route.trickleMs);
         return;
     }
     if (route.fillerBytes <= 0) {
@@ -207,6 +232,18 @@ void LocalHttpServer::setBlank(const QString& path)
 {
     QMutexLocker lock(&m_shared->mutex);
     setAnswer(*m_shared, path, Route { .status = 200, .body = QByteArrayLiteral("  \r\n\t \r\n  ") });
+}
+
+void LocalHttpServer::setRedirect(const QString& path, const QString& location, int status)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    setAnswer(*m_shared, path, Route { .status = status, .location = location.toUtf8() });
+}
+
+void LocalHttpServer::setTrickle(const QString& path, const QByteArray& body, int milliseconds)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    setAnswer(*m_shared, path, Route { .status = 200, .body = body, .trickleMs = milliseconds });
 }
 
 void LocalHttpServer::setDelay(const QString& path, int milliseconds)

@@ -50,6 +50,11 @@ public:
     void setStatus(const QString& path, int status);
     /// Answers the path with status 200 and a body of nothing but blanks and line ends.
     void setBlank(const QString& path);
+    /// Answers the path with a redirect status and a Location header of the given text.
+    void setRedirect(const QString& path, const QString& location, int status = 302);
+    /// Answers the path with status 200 and the body, sent one byte at each interval of the given
+    /// milliseconds.
+    void setTrickle(const QString& path, const QByteArray& body, int milliseconds);
     /// Waits the given milliseconds before answering the path (a known page, a behaviour or the
     /// 404), without holding up other requests.
     void setDelay(const QString& path, int milliseconds);

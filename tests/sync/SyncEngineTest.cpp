@@ -16,9 +16,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,33 @@ QByteArray withKey(const QByteArray& document, int element, const QString& key, 
     return QJsonDocument(elements).toJson();
 }
 
+/// Collects the warnings Qt writes while it lives, from any thread.
+class WarningCatcher
+{
+public:
+    WarningCatcher() { s_previous = qInstallMessageHandler(&WarningCatcher::handle); }
+    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
+    static QStringList warnings()
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_warnings;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg) {
+            QMutexLocker lock(&s_mutex);
+            s_warnings << text;
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_warnings;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 std::vector<syncsite::ProgramDataEntry> twoSites()
 {
     syncsite::ProgramDataEntry first;
@@ -177,7 +207,9 @@ protected:
 
     std::unique_ptr<SyncEngine> newEngine() const
     {
-        return std::make_unique<SyncEngine>(QUrl(server.baseUrl()), QUrl(server.baseUrl()), archive);
+        auto engine = std::make_unique<SyncEngine>(QUrl(server.baseUrl()), QUrl(server.baseUrl()), archive);
+        engine->setTimeouts(timeouts);
+        return engine;
     }
 
     /// Runs a synchronisation to its end and returns its log.
@@ -286,8 +318,20 @@ protected:
                     .arg(stored.back().contest));
     }
 
+    /// The position the archive stores.
+    syncstore::Position storedPosition()
+    {
+        const RecordSetPtr rs = select(QStringLiteral("select * from UP01_SYNC"));
+        if (!rs || rs->RecordCount() != 1)
+            return { -1, -1 };
+        return { rs->int64(0, QStringLiteral("UP01_LAST_ANNO")), rs->int64(0, QStringLiteral("UP01_LAST_CONCORSO")) };
+    }
+
     QTemporaryDir dir;
     LocalHttpServer server;
+    /// Another site on the loopback, reached only through a redirect.
+    LocalHttpServer elsewhere;
+    SyncEngine::Timeouts timeouts;
     std::vector<syncsite::DrawFixture> draws;
     std::vector<syncsite::DrawFixture> stored;
     std::vector<syncsite::DrawFixture> fresh;
@@ -371,6 +415,11 @@ enum class Fault
     MissingPrizeRow, ///< a draw's page without its "4 punti" row
     StoredDrawNotListed, ///< the stored year's list without the stored draw
     WriteFails, ///< the step's last write refused by the archive
+    ExtraPrizeRow, ///< a "2 punti (bonus)" row before a draw page's prize table
+    JollyAmongSix, ///< a draw page whose Jolly is one of its six numbers
+    NegativeAmount, ///< a draw page with a negative prize of four points
+    RedirectElsewhere, ///< a redirect to the same path on another port
+    Trickle, ///< the answer sent one byte every half second, under a deadline of 2 s
 };
 
 struct FailureCase
@@ -452,6 +501,39 @@ protected:
             server.setPage(path, syncsite::yearListPage(stored.back().year, links));
             break;
         }
+        case Fault::ExtraPrizeRow: {
+            QString page = QString::fromUtf8(syncsite::drawPage(draw));
+            const qsizetype table = page.indexOf(QStringLiteral("<table class=\"quote\">"));
+            ASSERT_GE(table, 0);
+            page.insert(table,
+                        QStringLiteral("<table class=\"bonus\"><tr><td>2 punti (bonus)</td><td>€ 1,00</td>"
+                                       "<td>999</td></tr></table>\n"));
+            server.setPage(path, page.toUtf8());
+            break;
+        }
+        case Fault::JollyAmongSix: {
+            syncsite::DrawFixture wrong = draw;
+            wrong.jolly = wrong.numbers[3];
+            server.setPage(path, syncsite::drawPage(wrong));
+            break;
+        }
+        case Fault::NegativeAmount: {
+            syncsite::DrawFixture wrong = draw;
+            wrong.prizes[syncsite::Punti4].amount = -wrong.prizes[syncsite::Punti4].amount - 1.0;
+            server.setPage(path, syncsite::drawPage(wrong));
+            break;
+        }
+        case Fault::RedirectElsewhere:
+            syncsite::serveSite(elsewhere, draws);
+            server.setRedirect(path, elsewhere.baseUrl() + path);
+            break;
+        case Fault::Trickle: {
+            timeouts = { 2000, 2000 };
+            const QByteArray page
+                = step == Step::StoredYear ? syncsite::yearListPage(draw.year, {}) : syncsite::drawPage(draw);
+            server.setTrickle(path, page, 500);
+            break;
+        }
         case Fault::WriteFails: {
             // Program data: each site's row; the last draw: its information row, written after its
             // prize row; a new draw: its delay rows, the last rows before its position.
@@ -478,7 +560,14 @@ TEST_P(SyncFailureTest, EndsTheRunKeepingNothingOfTheStepAndALaterSyncFillsTheGa
     const QString before = dir.filePath(QStringLiteral("before.s3db"));
     ASSERT_TRUE(QFile::copy(archive, before));
 
+    const WarningCatcher catcher;
     const QStringList log = synchronise();
+    EXPECT_TRUE(WarningCatcher::warnings().filter(QStringLiteral("QIODevice")).isEmpty())
+        << WarningCatcher::warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(elsewhere.requests().isEmpty()) << "a request followed a redirect off the site";
+    if (c.fault == Fault::RedirectElsewhere) {
+        EXPECT_TRUE(log.value(log.size() - 1).contains(elsewhere.baseUrl() + pathOf(c.step))) << lastLine(log);
+    }
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().startsWith(QStringLiteral("Aggiornamento interrotto (%1): ").arg(nameOf(c.step)))
                 && log.last().contains(QString::fromUtf8(c.cause)))
@@ -492,6 +581,7 @@ TEST_P(SyncFailureTest, EndsTheRunKeepingNothingOfTheStepAndALaterSyncFillsTheGa
     EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
 
     // With the site and the archive as they should be, the next synchronisation leaves no gap.
+    timeouts = {};
     syncsite::serveSite(server, draws);
     serveProgramData(syncsite::programDataDocument(QStringLiteral("2.47"), {}));
     server.setDelay(pathOf(c.step), 0);
@@ -537,7 +627,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase { "NewDrawTimeOut", Step::NewDraw, Fault::TimeOut, "entro 30 secondi" },
         FailureCase { "NewDrawNumberOutOfRange", Step::NewDraw, Fault::NumberOutOfRange, "95" },
         FailureCase { "NewDrawMissingPrizeRow", Step::NewDraw, Fault::MissingPrizeRow, "4 punti" },
-        FailureCase { "NewDrawWriteFails", Step::NewDraw, Fault::WriteFails, "scrittura rifiutata" }),
+        FailureCase { "NewDrawWriteFails", Step::NewDraw, Fault::WriteFails, "scrittura rifiutata" },
+        FailureCase { "NewDrawExtraPrizeRow", Step::NewDraw, Fault::ExtraPrizeRow, "\"2 punti\" per vincitori_2" },
+        FailureCase { "NewDrawJollyAmongSix", Step::NewDraw, Fault::JollyAmongSix, "Jolly" },
+        FailureCase { "LastDrawJollyAmongSix", Step::LastDraw, Fault::JollyAmongSix, "Jolly" },
+        FailureCase { "NewDrawNegativeAmount", Step::NewDraw, Fault::NegativeAmount, "quota_4" },
+        FailureCase { "StoredYearRedirectedElsewhere", Step::StoredYear, Fault::RedirectElsewhere, "fuori dal sito" },
+        FailureCase { "NewDrawRedirectedElsewhere", Step::NewDraw, Fault::RedirectElsewhere, "fuori dal sito" },
+        FailureCase { "ProgramDataTrickle", Step::ProgramData, Fault::Trickle, "entro 2 secondi" },
+        FailureCase { "StoredYearTrickle", Step::StoredYear, Fault::Trickle, "entro 2 secondi" },
+        FailureCase { "NewDrawTrickle", Step::NewDraw, Fault::Trickle, "entro 2 secondi" }),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // ---- A new archive, the program data ----------------------------------------------------------------
@@ -616,9 +715,13 @@ TEST_F(SyncEngineTest, FaultyProgramDataKeepsTheEntriesBeforeTheFaultAndEndsTheR
     server.clearRequests();
     const std::unique_ptr<SyncEngine> engine = newEngine();
     QStringList announced;
+    int sitesChanged = 0;
     QObject::connect(engine.get(), &SyncEngine::NewVersion, [&announced](const QString& v) { announced << v; });
+    QObject::connect(engine.get(), &SyncEngine::SitesChanged, [&sitesChanged] { ++sitesChanged; });
 
     const QStringList log = runToEnd(*engine);
+    // The site stored before the fault is shown.
+    EXPECT_EQ(sitesChanged, 1);
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().startsWith(QStringLiteral("Aggiornamento interrotto (dati programma): "))
                 && log.last().contains(QStringLiteral("TB01_URL")))
@@ -630,6 +733,52 @@ TEST_F(SyncEngineTest, FaultyProgramDataKeepsTheEntriesBeforeTheFaultAndEndsTheR
     ASSERT_TRUE(rs);
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(rs->text(0, QStringLiteral("TB01_CODICE")), QStringLiteral("SITO_UNO"));
+}
+
+TEST_F(SyncEngineTest, ManyVersionEntriesRaiseOneNoticeARun)
+{
+    QJsonArray document
+        = QJsonDocument::fromJson(syncsite::programDataDocument(versionText(AppVersion::kBuild + 1), twoSites()))
+              .array();
+    QJsonObject second = document.at(0).toObject();
+    second.insert(QStringLiteral("TB01_URL"), versionText(AppVersion::kBuild + 2));
+    document.append(second);
+    document.append(second);
+    serveProgramData(QJsonDocument(document).toJson());
+    const std::unique_ptr<SyncEngine> engine = newEngine();
+    QStringList announced;
+    QObject::connect(engine.get(), &SyncEngine::NewVersion, [&announced](const QString& v) { announced << v; });
+    EXPECT_EQ(lastLine(runToEnd(*engine)), "Fine aggiornamento.");
+    EXPECT_EQ(announced, QStringList { versionText(AppVersion::kBuild + 1) });
+    // The next run raises it again.
+    runToEnd(*engine);
+    EXPECT_EQ(announced.size(), 2);
+}
+
+TEST_F(SyncEngineTest, TheBannerIsRefreshedOnceARunThatStoredADrawHasEnded)
+{
+    ASSERT_TRUE(useDraws(syncsite::fixtureDraws(8, QDate(2011, 1, 4), 5), 0));
+    const std::unique_ptr<SyncEngine> engine = newEngine();
+    QStringList events;
+    QObject::connect(engine.get(), &SyncEngine::LogLine, [&events](const QString& line) { events << line; });
+    QObject::connect(engine.get(), &SyncEngine::PrizesChanged, [&events] { events << QStringLiteral("<banner>"); });
+    QObject::connect(engine.get(), &SyncEngine::Finished, [&events] { events << QStringLiteral("<end>"); });
+    runToEnd(*engine);
+    // A new archive has no last draw to read again: the refresh follows the draws stored.
+    ASSERT_GE(events.size(), 3);
+    EXPECT_EQ(events.filter(QStringLiteral("<banner>")).size(), 1) << events.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(
+        events.mid(events.size() - 3),
+        (QStringList { QStringLiteral("Fine aggiornamento."), QStringLiteral("<banner>"), QStringLiteral("<end>") }));
+
+    // A run that stores a draw and then fails refreshes it too.
+    std::vector<syncsite::DrawFixture> more = syncsite::fixtureDraws(10, QDate(2011, 1, 4), 5);
+    syncsite::serveSite(server, more);
+    server.setStatus(syncsite::drawPath(more.back().date), 500);
+    events.clear();
+    runToEnd(*engine);
+    EXPECT_EQ(events.filter(QStringLiteral("<banner>")).size(), 1) << events.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(events.value(events.size() - 3).startsWith(QStringLiteral("Aggiornamento interrotto")));
 }
 
 // ---- Stop ----------------------------------------------------------------------------------------------
@@ -700,6 +849,282 @@ INSTANTIATE_TEST_SUITE_P(Steps,
                          [](const ::testing::TestParamInfo<Step>& info) {
                              return std::string(info.param == Step::LastDraw ? "LastDraw" : "NewDraw");
                          });
+
+TEST_F(SyncEngineTest, NumbersAreStoredInThePagesOrderWithTheirGapsAndRanks)
+{
+    // The site lists each new draw's numbers out of order: largest first, then the rest ascending.
+    std::vector<syncsite::DrawFixture> all = draws;
+    for (syncsite::DrawFixture& d : all) {
+        if (d.year == 2024)
+            std::rotate(d.numbers.begin(), d.numbers.end() - 1, d.numbers.end());
+    }
+    ASSERT_TRUE(useDraws(all, 2023));
+    ASSERT_GT(fresh.front().numbers[0], fresh.front().numbers[1]);
+    const QStringList log = synchronise();
+    EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
+    // ES01 keeps the order, ES04 the gaps between neighbours and each position's ranks.
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+    const RecordSetPtr rs
+        = select(QStringLiteral("select * from ES01_ESTRAZIONI where ES01_ANNO = 2024 and ES01_CONCORSO = %1")
+                     .arg(fresh[0].contest));
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(rs->int64(0, QStringLiteral("ES01_NUM%1").arg(k + 1)), fresh[0].numbers[static_cast<size_t>(k)]) << k;
+}
+
+TEST_F(SyncEngineTest, TheLastDrawOfTheLiraIsReadAgainInEuro)
+{
+    // The archive ends before 10 December 2000; the site shows that draw's amounts in lire.
+    const std::vector<syncsite::DrawFixture> all = syncsite::fixtureDraws(30, QDate(2000, 11, 2), 5);
+    draws = all;
+    stored.clear();
+    fresh.clear();
+    for (const syncsite::DrawFixture& d : all)
+        (d.date < QDate(2000, 12, 10) ? stored : fresh).push_back(d);
+    ASSERT_FALSE(stored.empty());
+    ASSERT_FALSE(fresh.empty());
+    syncsite::serveSite(server, draws);
+    QFile::remove(archive);
+    ASSERT_TRUE(makeArchive(archive, stored));
+    syncsite::DrawFixture inLire = stored.back();
+    const double rate = 1936.27;
+    inLire.pool *= rate;
+    inLire.jackpot *= rate;
+    inLire.totalAmount *= rate;
+    for (syncsite::Prize& prize : inLire.prizes)
+        prize.amount *= rate;
+    server.setPage(syncsite::drawPath(inLire.date), syncsite::drawPage(inLire));
+    alterLastDrawPrizes();
+
+    const QStringList log = synchronise();
+    EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Aggiorno ultima estrazione - END.")));
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- Pages that must not move the archive --------------------------------------------------------------
+
+TEST_F(SyncEngineTest, AYearListWithoutAnyDrawKeepsThePositionAndALaterSyncFillsTheYear)
+{
+    // A new archive at (2011, 0); the site has the last draws of 2011 and the first of 2012.
+    ASSERT_TRUE(useDraws(syncsite::fixtureDraws(15, QDate(2011, 12, 10), 5), 0));
+    ASSERT_EQ(draws.front().year, 2011);
+    ASSERT_EQ(draws.back().year, 2012);
+    const QByteArray pages[] = {
+        QByteArrayLiteral("<html><body><h1>Sito in manutenzione</h1></body></html>"),
+        syncsite::yearListPage(2011, {}),
+    };
+    for (const QByteArray& page : pages) {
+        SCOPED_TRACE(page.left(60).toStdString());
+        server.setPage(syncsite::yearPath(2011), page);
+        server.clearRequests();
+        const QStringList log = synchronise();
+        EXPECT_TRUE(log.value(log.size() - 1).startsWith(QStringLiteral("Aggiornamento interrotto (anno 2011): "))
+                    && log.last().contains(QStringLiteral("non elenca")))
+            << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(requestedPaths().contains(syncsite::yearPath(2012))) << "rolled over to the next year";
+        EXPECT_EQ(storedPosition(), (syncstore::Position { 2011, 0 }));
+        const RecordSetPtr rows = select(QStringLiteral("select count(*) as N from ES01_ESTRAZIONI"));
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->int64(0, QStringLiteral("N")), 0);
+    }
+
+    syncsite::serveSite(server, draws);
+    const QStringList healed = synchronise();
+    EXPECT_EQ(lastLine(healed), "Fine aggiornamento.") << healed.join(QLatin1Char('\n')).toStdString();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SyncEngineTest, TheNextYearsPageBeforeItsFirstDrawEndsTheRunAsUpToDate)
+{
+    // The site has begun the list of 2012 but holds no draw of it yet.
+    ASSERT_TRUE(useDraws(syncsite::fixtureDraws(15, QDate(2011, 12, 10), 5), 0));
+    ASSERT_EQ(draws.back().year, 2012);
+    syncsite::serveSite(server, draws);
+    server.setPage(syncsite::yearPath(2012), syncsite::yearListPage(2012, {}));
+
+    const QStringList log = synchronise();
+    EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
+    std::vector<syncsite::DrawFixture> of2011;
+    for (const syncsite::DrawFixture& d : draws)
+        if (d.year == 2011)
+            of2011.push_back(d);
+    ASSERT_FALSE(of2011.empty());
+    EXPECT_EQ(storedPosition(), (syncstore::Position { 2011, of2011.back().contest }));
+    const QStringList kept = differencesFromReference(of2011);
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
+
+    syncsite::serveSite(server, draws);
+    synchronise();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SyncEngineTest, ALinkToAnEarlierDrawsPageStoresNothingOfIt)
+{
+    // The list of 2024 links its second draw to the first draw's page.
+    ASSERT_GE(fresh.size(), 3u);
+    std::vector<syncsite::DrawLink> links;
+    for (auto d = fresh.rbegin(); d != fresh.rend(); ++d)
+        links.push_back({ d->contest, d->contest == fresh[1].contest ? fresh[0].date : d->date });
+    server.setPage(syncsite::yearPath(2024), syncsite::yearListPage(2024, links));
+
+    const QStringList log = synchronise();
+    EXPECT_TRUE(
+        log.value(log.size() - 1)
+            .startsWith(
+                QStringLiteral("Aggiornamento interrotto (estrazione %1): ").arg(syncsite::drawPageName(fresh[0].date)))
+        && log.last().contains(QStringLiteral("non segue")))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(storedPosition(), (syncstore::Position { 2024, fresh[0].contest }));
+    std::vector<syncsite::DrawFixture> content = stored;
+    content.push_back(fresh[0]);
+    const QStringList kept = differencesFromReference(content);
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
+
+    syncsite::serveSite(server, draws);
+    synchronise();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SyncEngineTest, APositionBehindTheStoredDrawsMovesOverThemWhenTheyMatchThePages)
+{
+    const syncsite::DrawFixture& behind = stored[stored.size() - 6];
+    const syncsite::DrawFixture& next = stored[stored.size() - 5];
+    execute(QStringLiteral("update UP01_SYNC set UP01_LAST_CONCORSO = %1").arg(behind.contest));
+
+    // A stored draw that differs from its page ends the run, naming both, and keeps the position.
+    execute(QStringLiteral("update ES01_ESTRAZIONI set ES01_NUMJ = %1 where ES01_ANNO = 2023 and ES01_CONCORSO = %2")
+                .arg(next.jolly == 90 ? 89 : next.jolly + 1)
+                .arg(next.contest));
+    const QString before = dir.filePath(QStringLiteral("before.s3db"));
+    ASSERT_TRUE(QFile::copy(archive, before));
+    const QStringList refused = synchronise();
+    const QString pageDay = next.date.toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(
+        refused.value(refused.size() - 1)
+            .startsWith(
+                QStringLiteral("Aggiornamento interrotto (estrazione %1): ").arg(syncsite::drawPageName(next.date)))
+        && refused.last().contains(QStringLiteral("J %1 ").arg(next.jolly))
+        && refused.last().contains(QStringLiteral("J %1 ").arg(next.jolly == 90 ? 89 : next.jolly + 1))
+        && refused.last().count(pageDay) == 2)
+        << refused.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(storedPosition(), (syncstore::Position { 2023, behind.contest }));
+    const QStringList kept = differencesFrom(before);
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
+
+    // With the stored draws as the pages show them, the run passes over them and goes on.
+    execute(QStringLiteral("update ES01_ESTRAZIONI set ES01_NUMJ = %1 where ES01_ANNO = 2023 and ES01_CONCORSO = %2")
+                .arg(next.jolly)
+                .arg(next.contest));
+    const QStringList log = synchronise();
+    EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.filter(QStringLiteral("Sincronizzo estrazione - INI...")).size(),
+              static_cast<qsizetype>(fresh.size()));
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SyncEngineTest, AFailedReadingOrAMissingColumnFailsTheDrawInsteadOfStoringWrongFigures)
+{
+    const struct
+    {
+        const char* name;
+        const char* alter;
+        const char* undo;
+        const char* cause;
+    } cases[] = {
+        // The late ranking fails; the frequent one, read after it, succeeds.
+        { "late ranking", "alter table ST03_NUMBERS rename column ST03_LAST to ST03_ULTIMA",
+          "alter table ST03_NUMBERS rename column ST03_ULTIMA to ST03_LAST", "classifiche" },
+        { "counter column", "alter table ST04_YEAR_NUMBERS rename column ST04_LAST_CONCORSO to ST04_ALTRO",
+          "alter table ST04_YEAR_NUMBERS rename column ST04_ALTRO to ST04_LAST_CONCORSO", "ST04_LAST_CONCORSO" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute(QString::fromUtf8(c.alter));
+        const QString before = dir.filePath(QStringLiteral("before.s3db"));
+        QFile::remove(before);
+        ASSERT_TRUE(QFile::copy(archive, before));
+        const QStringList log = synchronise();
+        EXPECT_TRUE(log.value(log.size() - 1)
+                        .startsWith(QStringLiteral("Aggiornamento interrotto (estrazione %1): ")
+                                        .arg(syncsite::drawPageName(fresh.front().date)))
+                    && log.last().contains(QString::fromUtf8(c.cause)))
+            << log.join(QLatin1Char('\n')).toStdString();
+        const QStringList kept = differencesFrom(before);
+        EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
+        execute(QString::fromUtf8(c.undo));
+    }
+    synchronise();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+}
+
+// ---- Redirects, deadlines and a stop while a page arrives ------------------------------------------
+
+TEST_F(SyncEngineTest, ARedirectWithinTheSiteIsFollowedAndALoopEndsTheRun)
+{
+    const QString page = syncsite::drawPath(fresh.front().date);
+    server.setRedirect(page, QStringLiteral("/altrove/pagina"));
+    server.setPage(QStringLiteral("/altrove/pagina"), syncsite::drawPage(fresh.front()));
+    const QStringList log = synchronise();
+    EXPECT_EQ(lastLine(log), "Fine aggiornamento.") << log.join(QLatin1Char('\n')).toStdString();
+    const QStringList diff = differencesFromReference();
+    EXPECT_TRUE(diff.isEmpty()) << diff.join(QLatin1Char('\n')).toStdString();
+
+    // Two pages that send to each other end the run.
+    const QString yearPage = syncsite::yearPath(2024);
+    server.setRedirect(yearPage, server.baseUrl() + QStringLiteral("/altrove/anno"), 301);
+    server.setRedirect(QStringLiteral("/altrove/anno"), yearPage, 302);
+    const QStringList looped = synchronise();
+    EXPECT_TRUE(looped.value(looped.size() - 1).startsWith(QStringLiteral("Aggiornamento interrotto (anno 2024): ")))
+        << looped.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SyncEngineTest, AStopEndsTheRequestInFlightAtOnce)
+{
+    const QString page = syncsite::drawPath(fresh.front().date);
+    // One byte every 2 s: the page would take hours, the deadline 30 s.
+    server.setTrickle(page, syncsite::drawPage(fresh.front()), 2000);
+    const QString before = dir.filePath(QStringLiteral("before.s3db"));
+    ASSERT_TRUE(QFile::copy(archive, before));
+    const std::unique_ptr<SyncEngine> engine = newEngine();
+    QElapsedTimer sinceStop;
+    qint64 stopToEnd = -1;
+    // Stopped once the page's first bytes are on their way.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!sinceStop.isValid() && !server.requests().isEmpty() && server.requests().last().path == page) {
+            QThread::msleep(100);
+            sinceStop.start();
+            engine->Stop();
+        }
+    });
+    poll.start(10);
+    QObject::connect(engine.get(), &SyncEngine::Finished, [&] { stopToEnd = sinceStop.elapsed(); });
+
+    const QStringList log = runToEnd(*engine);
+    ASSERT_TRUE(sinceStop.isValid());
+    // Far below the deadline: the stop does not wait for the reply.
+    EXPECT_GE(stopToEnd, 0);
+    EXPECT_LT(stopToEnd, 10000);
+    EXPECT_TRUE(log.value(log.size() - 1).startsWith(QStringLiteral("Sincronizzo estrazione n.")))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(server.requests().last().path.toStdString(), page.toStdString());
+    const QStringList kept = differencesFrom(before);
+    EXPECT_TRUE(kept.isEmpty()) << kept.join(QLatin1Char('\n')).toStdString();
+
+    // The same engine starts again and completes the archive.
+    syncsite::serveSite(server, draws);
+    const QStringList again = runToEnd(*engine);
+    EXPECT_EQ(lastLine(again), "Fine aggiornamento.");
+    EXPECT_TRUE(differencesFromReference().isEmpty());
+}
 
 // ---- A process killed while it writes ---------------------------------------------------------------
 

@@ -118,10 +118,17 @@ TEST(SyncPagesYear, SearchForTheDrawAfterTheStoredOne)
         { "8 after 7", page, 2025, 7, O::NextDraw, "16-01-2025" },
         { "first draw of the year", page, 2025, 0, O::NextDraw, "02-01-2025" },
         { "stored draw last on the page", page, 2025, 17, O::StoredDrawIsLast, "" },
-        { "next year without draws yet", page, 2026, 0, O::StoredDrawIsLast, "" },
-        { "empty list and no stored draw", QStringLiteral("<table></table>"), 2026, 0, O::StoredDrawIsLast, "" },
+        // A page that lists no draw of its year is told apart, with or without a stored draw.
+        { "only another year's draws", page, 2026, 0, O::NoDrawListed, "" },
+        { "empty list and no stored draw", QStringLiteral("<table></table>"), 2026, 0, O::NoDrawListed, "" },
+        { "maintenance page, no stored draw", QStringLiteral("<html>Sito in manutenzione</html>"), 2025, 0,
+          O::NoDrawListed, "" },
+        { "maintenance page, a stored draw", QStringLiteral("<html>Sito in manutenzione</html>"), 2025, 6,
+          O::NoDrawListed, "" },
+        { "a single draw listed, none stored", QStringLiteral("<td>1/26</td><td><a href=\"/estrazioni/02-01-2026\">"),
+          2026, 0, O::NextDraw, "02-01-2026" },
         { "stored draw not listed", page, 2025, 9, O::NotAYearList, "" },
-        { "error page", QStringLiteral("<html>Errore 404</html>"), 2025, 6, O::NotAYearList, "" },
+        { "error page", QStringLiteral("<html>Errore 404</html>"), 2025, 6, O::NoDrawListed, "" },
         { "first marker of two",
           replacedOnce(page, "<tr><td>1/25</td>",
                        "<tr><td>7/25</td><td><a href=\"/estrazioni/15-01-2025\">15</a></td></tr>"
@@ -139,7 +146,8 @@ TEST(SyncPagesYear, SearchForTheDrawAfterTheStoredOne)
         const YearPageResult r = searchYearPage(c.page, c.year, c.stored);
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.drawPath, QString::fromUtf8(c.path));
-        EXPECT_EQ(r.problem.isEmpty(), c.outcome != O::NotAYearList) << r.problem.toStdString();
+        EXPECT_EQ(r.problem.isEmpty(), c.outcome != O::NotAYearList && c.outcome != O::NoDrawListed)
+            << r.problem.toStdString();
     }
 }
 
@@ -238,7 +246,18 @@ TEST(SyncPagesDraw, CheckRefusesAMutilatedPage)
         // The labels left behind belong to the SuperStar rows.
         { "six-point row missing", "6 punti", "sei punti", 1, "vincitori_6" },
         { "five-point row missing", "<td>5 punti</td>", "<td>cinque</td>", 1, "vincitori_5" },
-        { "five-and-Jolly row missing", "5 punti + Jolly", "5 punti e Jolly", 1, "vincitori_5p" },
+        { "five-and-Jolly row missing", "5 punti + Jolly", "Cinque e Jolly", 1, "vincitori_5p" },
+        // A label only inside a longer cell, before the row's own cell: the page is not the known one.
+        { "five-and-Jolly row renamed", "5 punti + Jolly", "5 punti e Jolly", 1, "\"5 punti\" per vincitori_5" },
+        { "an extra row before the table", "<table class=\"quote\">",
+          "<p><td>2 punti (bonus)</td><td>€ 1,00</td><td>999</td></p><table class=\"quote\">", 1,
+          "\"2 punti\" per vincitori_2" },
+        { "a label inside a cell's text", "<table class=\"quote\">",
+          "<p><td>Premio 4 punti</td></p><table class=\"quote\">", 1, "\"4 punti\" per vincitori_4" },
+        { "Jolly among the six", ">12<", ">41<", 1, "Jolly 41" },
+        { "negative jackpot", "€ 10.000.000,00", "€ -10.000.000,00", 1, "jackpot" },
+        { "negative prize pool", "€ 7.654.321,09", "-7.654.321,09", 1, "montepremi" },
+        { "negative tier prize", "€ 345,67", "€ -345,67", 1, "quota_4" },
         { "zero-and-SuperStar row missing", "0 punti + SuperStar", "nessun punto", 1, "vincitori_0ss" },
         { "last cells missing", "<td>€ 5,00</td><td>15.432</td></tr>", "</tr>", 1, "vincitori_0ss" },
         { "ball above 90", ">90<", ">91<", 1, "num_6" },

@@ -162,7 +162,7 @@ TEST_F(SyncWindowTest, ASynchronisationLogsEveryStepAndTheButtonsFollowIt)
 TEST_F(SyncWindowTest, AStopEndsTheRunAfterTheStepItIsIn)
 {
     window->show();
-    // The program data arrive late: the stop comes while they are awaited.
+    // The program data arrive late: the stop comes while they are awaited and ends their request.
     server.setDelay(syncsite::programDataPath(), 500);
     window->cmdSync->Push();
     window->cmdFerma->Push();
@@ -170,7 +170,8 @@ TEST_F(SyncWindowTest, AStopEndsTheRunAfterTheStepItIsIn)
     EXPECT_FALSE(window->cmdSync->isEnabled()) << "no second start until the step has ended";
     ASSERT_TRUE(waitFinished());
     QCoreApplication::processEvents();
-    EXPECT_EQ(logText(window->lstInfo->RowCount() - 1), QStringLiteral("Aggiorno dati programma - END."));
+    EXPECT_EQ(logText(window->lstInfo->RowCount() - 1), QStringLiteral("Aggiorno dati programma - INI..."));
+    EXPECT_EQ(links.sites, 0);
     EXPECT_EQ(buttons(), (std::vector<bool> { true, false, true, true, true, true, true }));
     window->close();
     EXPECT_EQ(links.archiveRefreshes, 1);
@@ -210,6 +211,24 @@ protected:
         SyncWindowTest::SetUp();
     }
 };
+
+TEST_F(EmptyArchiveWindowTest, AFirstSynchronisationRefreshesTheBannerAndTheSites)
+{
+    const std::vector<syncsite::DrawFixture> first = syncsite::fixtureDraws(6, QDate(2011, 1, 4), 5);
+    syncsite::serveSite(server, first);
+    window->show();
+    window->cmdSync->Push();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->cmdFerma->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitFinished());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logText(window->lstInfo->RowCount() - 1), QStringLiteral("Fine aggiornamento."));
+    const RecordSetPtr rs = mDB::DB->SQLSelect(QStringLiteral("select count(*) as N from ES01_ESTRAZIONI"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->int64(0, QStringLiteral("N")), 6);
+    EXPECT_EQ(links.banners, 1);
+    EXPECT_EQ(links.sites, 1);
+    window->close();
+}
 
 TEST_F(EmptyArchiveWindowTest, OpeningStoresTheDefaultPosition)
 {
