@@ -243,6 +243,14 @@ int drawHeader(ReportPage& r, qint64 page)
 
 void StampaProspettoSuA4(const QVariantMap& row, const QColor& colour)
 {
+    // The columns are read before anything is printed: a failed read prints nothing, never a
+    // report of a system without columns.
+    std::vector<ClsColonna> columns;
+    const auto id = row.constFind(QStringLiteral("SS01_ID"));
+    if (id != row.constEnd() && !userDB::GetColonne_SS02(RecordSet::toInt64(*id), columns)) {
+        tellNotPrinted(QStringLiteral("Le colonne del sistema non si possono leggere dal database dei sistemi."));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!askPrinter(printer, wVirtualPrint, wVirtualPrint))
         return;
@@ -263,9 +271,6 @@ void StampaProspettoSuA4(const QVariantMap& row, const QColor& colour)
         tellNotPrinted(QStringLiteral("Il sistema salvato è danneggiato: il prospetto si ferma all'intestazione."));
         return;
     }
-    const auto id = row.constFind(QStringLiteral("SS01_ID"));
-    const std::vector<ClsColonna> columns
-        = id == row.constEnd() ? std::vector<ClsColonna>() : userDB::GetColonne_SS02(RecordSet::toInt64(*id));
     const printlayout::BodyPlan plan = printlayout::bodyPlan(area.width(), area.height(), bodyTop);
 
     // Each distinct number is measured once for the whole report.

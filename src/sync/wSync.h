@@ -105,8 +105,9 @@ public:
     void SimulaEstrazioneReale();
     /// Starts the verification replay of the system chosen in cboSistemi (wSync_Replays.cpp).
     void SimulaVerificaSistema();
-    /// Loads the columns of a saved system into Ridotte (wSync_Replays.cpp).
-    void CaricaColonneSistema(qint64 systemId);
+    /// Loads the columns of a saved system into Ridotte (wSync_Replays.cpp); false, with Ridotte
+    /// as it was, when they cannot be read.
+    bool CaricaColonneSistema(qint64 systemId);
     /// Fills cboSistemi with the saved systems, keeping the chosen one when it is still listed
     /// (wSync_Replays.cpp); run at the opening and whenever the list of saved systems changes.
     void RiempiSistemi();

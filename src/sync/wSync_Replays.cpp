@@ -12,6 +12,7 @@
 #include "ReplayScript.h"
 #include "Seams.h"
 #include "mDB.h"
+#include "mFunz.h"
 #include "userDB.h"
 
 #include <QComboBox>
@@ -236,9 +237,13 @@ void wSync::cmdSimulaSistema_Action()
     SimulaVerificaSistema();
 }
 
-void wSync::CaricaColonneSistema(qint64 systemId)
+bool wSync::CaricaColonneSistema(qint64 systemId)
 {
-    Ridotte = userDB::GetColonne_SS02(systemId);
+    std::vector<ClsColonna> read;
+    if (!userDB::GetColonne_SS02(systemId, read))
+        return false;
+    Ridotte = std::move(read);
+    return true;
 }
 
 void wSync::SimulaVerificaSistema()
@@ -251,7 +256,13 @@ void wSync::SimulaVerificaSistema()
         TIRVANA_LOG(QStringLiteral("Simula vincite sistema: nessuna estrazione in archivio"));
         return;
     }
-    CaricaColonneSistema(cboSistemi->itemData(item, kSystemIdRole).toLongLong());
+    // A system whose columns cannot be read is not verified as if it had none.
+    if (!CaricaColonneSistema(cboSistemi->itemData(item, kSystemIdRole).toLongLong())) {
+        mFunz::ShowDialog(QStringLiteral("Verifica sistema"), QStringLiteral("Il sistema non è stato verificato."),
+                          QStringLiteral("Le colonne del sistema non si possono leggere dal database dei sistemi."),
+                          false);
+        return;
+    }
     holdDraw(*this, *draw);
     const replayscript::Counts counts
         = replayscript::verificationCounts(cboSistemi->itemData(item, kChosenNumbersRole).toString(), Ridotte, *draw);

@@ -333,3 +333,28 @@ TEST_F(PrintingTest, TheA4ReportRepeatsItsHeaderOnEveryPage)
 }
 
 } // namespace
+
+TEST_F(PrintingTest, AReportWhoseColumnsCannotBeReadPrintsNothingAndSaysSo)
+{
+    SS01_SISTEMI h;
+    h.SS01_DATA = QDateTime(QDate(2026, 3, 7), QTime(0, 0));
+    h.SS01_NOME = QStringLiteral("Illeggibile");
+    h.SS01_NUMERI = QStringLiteral("1,2,3,4,5,6,7");
+    h.SS01_TOT_NUMERI = 7;
+    h.SS01_TOT_COLONNE = 7;
+    ASSERT_GT(userDB::SaveSystem(h, columns(7)), 0);
+    const RecordSetPtr rs = userDB::GetRs_SS01(0);
+    ASSERT_TRUE(rs);
+    QVariantMap row;
+    for (int field = 0; field < rs->FieldCount(); ++field)
+        row.insert(rs->ColumnName(field), rs->value(0, field));
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("alter table SS02_COLONNE rename to SS02_ALTROVE")));
+
+    mStampa::StampaProspettoSuA4(row, QColor(0x4E, 0x9F, 0x43));
+    EXPECT_EQ(fakes::printDialogs().calls(), 0) << "no printer is asked for";
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Impossibile stampare"));
+    EXPECT_EQ(fakes::dialogs().calls()[0].explanation,
+              QStringLiteral("Le colonne del sistema non si possono leggere dal database dei sistemi."));
+    EXPECT_TRUE(QDir(dir.path()).entryList({ QStringLiteral("*.pdf") }).isEmpty());
+}

@@ -464,6 +464,24 @@ TEST_F(ReplayWindowTest, TheVerificationCountsTheChosenSystemAndRevealsTheCounts
     EXPECT_EQ(fakes::speech().texts(), expected + expected);
 }
 
+TEST_F(ReplayWindowTest, ASystemWhoseColumnsCannotBeReadIsNotVerified)
+{
+    addDraws();
+    saveSystem(QStringLiteral("Illeggibile"), QDate(2024, 1, 1), QStringLiteral("7,23,45"),
+               { column({ 7, 23, 45, 61, 78, 90 }) });
+    openWindow();
+    ASSERT_TRUE(userDB::uDB->SQLExecute(QStringLiteral("alter table SS02_COLONNE rename to SS02_ALTROVE")));
+    const QStringList idle = enabledControls();
+    click(window->cmdSimulaSistema);
+    EXPECT_FALSE(window->tmrSimulaVerSist->isActive());
+    EXPECT_TRUE(window->Ridotte.empty());
+    EXPECT_EQ(window->iTipoSimulazione, 0);
+    ASSERT_EQ(fakes::dialogs().calls().size(), 1u);
+    EXPECT_EQ(fakes::dialogs().calls()[0].message, QStringLiteral("Il sistema non è stato verificato."));
+    EXPECT_TRUE(fakes::speech().texts().isEmpty());
+    EXPECT_EQ(enabledControls(), idle);
+}
+
 TEST_F(ReplayWindowTest, ASystemWithoutColumnsCountsOnlyItsChosenNumbers)
 {
     addDraws();
