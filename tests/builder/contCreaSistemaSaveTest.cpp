@@ -4,6 +4,7 @@
 #include "ListGrid.h"
 #include "Numbers90.h"
 #include "SeedDatabases.h"
+#include "TestColumns.h"
 #include "TextField.h"
 #include "contCheckBox.h"
 #include "userDB.h"
@@ -231,17 +232,7 @@ TEST_F(BuilderSaveTest, ASystemLoadedIntoThePageCountsAsBuiltUntilTheNextChange)
     // What the saved-systems page does: the controls first, then the columns.
     select({ 1, 2, 3, 4, 5, 6, 7 });
     page->cboRiduzione->setCurrentIndex(1);
-    const auto column = [](qint64 id, std::array<qint64, 6> n) {
-        ClsColonna c;
-        c.ID = id;
-        c.Num1 = n[0];
-        c.Num2 = n[1];
-        c.Num3 = n[2];
-        c.Num4 = n[3];
-        c.Num5 = n[4];
-        c.Num6 = n[5];
-        return c;
-    };
+    using testcolumns::column;
     page->appendSavedColumns(
         { column(1, { 1, 2, 3, 4, 5, 6 }), column(2, { 1, 2, 3, 4, 5, 7 }), column(3, { 2, 3, 4, 5, 6, 7 }) });
     saveAndWait();

@@ -5,6 +5,7 @@
 #include "GuiFakes.h"
 #include "Pictures.h"
 #include "SeedDatabases.h"
+#include "TestColumns.h"
 #include "mStampa.h"
 #include "userDB.h"
 
@@ -37,14 +38,7 @@ TEST(ReportWithoutLogo, TheBandKeepsItsHeightAndTheDateAndPageShowOnIt)
     h.SS01_TOT_NUMERI = 6;
     h.SS01_GARANZIA_DEL = 6;
     h.SS01_GARANZIA_CON = 6;
-    ClsColonna c;
-    c.ID = 1;
-    c.Num1 = 1;
-    c.Num2 = 2;
-    c.Num3 = 3;
-    c.Num4 = 4;
-    c.Num5 = 5;
-    c.Num6 = 6;
+    const ClsColonna c = testcolumns::column(1, { 1, 2, 3, 4, 5, 6 });
     h.SS01_TOT_COLONNE = 1;
     ASSERT_GT(userDB::SaveSystem(h, { c }), 0);
     const RecordSetPtr rs = userDB::GetRs_SS01(0);

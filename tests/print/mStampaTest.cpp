@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "PrintLayout.h"
 #include "SeedDatabases.h"
+#include "TestColumns.h"
 #include "userDB.h"
 
 #include <QFile>
@@ -20,18 +21,7 @@
 
 namespace {
 
-ClsColonna column(qint64 id, std::array<qint64, 6> n)
-{
-    ClsColonna c;
-    c.ID = id;
-    c.Num1 = n[0];
-    c.Num2 = n[1];
-    c.Num3 = n[2];
-    c.Num4 = n[3];
-    c.Num5 = n[4];
-    c.Num6 = n[5];
-    return c;
-}
+using testcolumns::column;
 
 std::vector<ClsColonna> columns(int count)
 {

@@ -11,6 +11,7 @@
 #include "SyncEngine.h"
 #include "SyncSitePages.h"
 #include "SyntheticArchive.h"
+#include "TestColumns.h"
 #include "contSistemiSalvati.h"
 #include "contStorico.h"
 #include "mDB.h"
@@ -277,14 +278,7 @@ qint64 saveSystem(const QString& name, QDate day)
     h.SS01_TOT_NUMERI = 7;
     h.SS01_GARANZIA_DEL = 6;
     h.SS01_TOT_COLONNE = 1;
-    ClsColonna c;
-    c.ID = 1;
-    c.Num1 = 1;
-    c.Num2 = 2;
-    c.Num3 = 3;
-    c.Num4 = 4;
-    c.Num5 = 5;
-    c.Num6 = 6;
+    const ClsColonna c = testcolumns::column(1, { 1, 2, 3, 4, 5, 6 });
     const qint64 id = userDB::SaveSystem(h, { c });
     EXPECT_GT(id, 0);
     return id;

@@ -5,6 +5,7 @@
 #include "ModalDialog.h"
 #include "NullWindowLinks.h"
 #include "SeedDatabases.h"
+#include "TestColumns.h"
 #include "TextField.h"
 #include "contCreaSistema.h"
 #include "contSistemiSalvati.h"
@@ -106,18 +107,7 @@ protected:
         h.SS01_DISTANZA_MAX_VAL = 30;
         return h;
     }
-    static ClsColonna column(qint64 id, std::array<qint64, 6> n)
-    {
-        ClsColonna c;
-        c.ID = id;
-        c.Num1 = n[0];
-        c.Num2 = n[1];
-        c.Num3 = n[2];
-        c.Num4 = n[3];
-        c.Num5 = n[4];
-        c.Num6 = n[5];
-        return c;
-    }
+    static ClsColonna column(qint64 id, std::array<qint64, 6> n) { return testcolumns::column(id, n); }
     /// Stores a system; its columns' count goes into the header.
     static qint64 save(SS01_SISTEMI h, const std::vector<ClsColonna>& columns)
     {
