@@ -5,6 +5,8 @@
 #include "DebugLog.h"
 #include "mDB_Internal.h"
 
+#include <utility>
+
 namespace mDB {
 
 using detail::Statement;
@@ -25,15 +27,24 @@ bool InsertUpdate_TB01(const TB01_GIOCAONLINE& record)
 
     if (found->RecordCount() > 0) {
         const auto date = [](const std::optional<QDateTime>& d) { return d ? QVariant(*d) : QVariant(); };
-        found->setValue(0, QStringLiteral("TB01_ID"), record.TB01_ID);
-        found->setValue(0, QStringLiteral("TB01_DATAREG"), date(record.TB01_DATAREG));
-        found->setValue(0, QStringLiteral("TB01_DATAMOD"), date(record.TB01_DATAMOD));
-        found->setValue(0, QStringLiteral("TB01_CODICE"), code);
-        found->setValue(0, QStringLiteral("TB01_URL"), record.TB01_URL);
-        found->setValue(0, QStringLiteral("TB01_HTMLFOCUS_WIN"), record.TB01_HTMLFOCUS_WIN ? 1 : 0);
-        found->setValue(0, QStringLiteral("TB01_HTMLFOCUS_MAC"), record.TB01_HTMLFOCUS_MAC ? 1 : 0);
-        found->setValue(0, QStringLiteral("TB01_INITIALTABS_WIN"), record.TB01_INITIALTABS_WIN);
-        found->setValue(0, QStringLiteral("TB01_INITIALTABS_MAC"), record.TB01_INITIALTABS_MAC);
+        const std::pair<QString, QVariant> fields[] = {
+            { QStringLiteral("TB01_ID"), record.TB01_ID },
+            { QStringLiteral("TB01_DATAREG"), date(record.TB01_DATAREG) },
+            { QStringLiteral("TB01_DATAMOD"), date(record.TB01_DATAMOD) },
+            { QStringLiteral("TB01_CODICE"), code },
+            { QStringLiteral("TB01_URL"), record.TB01_URL },
+            { QStringLiteral("TB01_HTMLFOCUS_WIN"), record.TB01_HTMLFOCUS_WIN ? 1 : 0 },
+            { QStringLiteral("TB01_HTMLFOCUS_MAC"), record.TB01_HTMLFOCUS_MAC ? 1 : 0 },
+            { QStringLiteral("TB01_INITIALTABS_WIN"), record.TB01_INITIALTABS_WIN },
+            { QStringLiteral("TB01_INITIALTABS_MAC"), record.TB01_INITIALTABS_MAC },
+        };
+        // A table without one of the columns fails the row instead of leaving that column as it was.
+        for (const auto& [name, value] : fields) {
+            if (!found->setValue(0, name, value)) {
+                TIRVANA_LOG(QStringLiteral("mDB.InsertUpdate_TB01 - manca la colonna ") + name);
+                return false;
+            }
+        }
         if (!db.UpdateRecord(*found, 0) || !db.Commit()) {
             detail::logError(db);
             return false;

@@ -106,3 +106,13 @@ TEST_F(DrawDatabaseTest, AFailedVersionUpdateIsReportedAsAFailure)
               QStringList { QStringLiteral("mDB.AggiornaVersioneDatabase - ErrorCode: 1 - ErrorMessage: no such table: "
                                            "IM01_SETTINGS") });
 }
+
+TEST_F(DrawDatabaseTest, ABettingSiteTableWithoutAColumnFailsTheUpdate)
+{
+    ASSERT_TRUE(mDB::InsertUpdate_TB01(site(4, QStringLiteral("SNAI"), QStringLiteral("https://a.example/"))));
+    ASSERT_TRUE(mDB::DB->SQLExecute(QStringLiteral("alter table TB01_GIOCAONLINE drop column TB01_INITIALTABS_MAC")));
+    fakes::log().reset();
+    EXPECT_FALSE(mDB::InsertUpdate_TB01(site(4, QStringLiteral("SNAI"), QStringLiteral("https://b.example/"))));
+    EXPECT_EQ(urlOf(*this, QStringLiteral("SNAI")), QStringLiteral("https://a.example/"));
+    EXPECT_FALSE(fakes::log().lines().filter(QStringLiteral("TB01_INITIALTABS_MAC")).isEmpty());
+}
