@@ -59,7 +59,8 @@ void BM_LoadSystem(benchmark::State& state)
     UserDatabase db;
     const qint64 id = userDB::SaveSystem(SS01_SISTEMI {}, columns(static_cast<int>(state.range(0))));
     for (auto _ : state) {
-        const std::vector<ClsColonna> loaded = userDB::GetColonne_SS02(id);
+        std::vector<ClsColonna> loaded;
+        userDB::GetColonne_SS02(id, loaded);
         benchmark::DoNotOptimize(loaded.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

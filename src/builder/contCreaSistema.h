@@ -124,6 +124,10 @@ public:
     /// it can be shown and saved again; each keeps its stored column number. Numbers outside
     /// 1..90 are the caller's to refuse.
     void appendSavedColumns(const std::vector<ClsColonna>& columns);
+    /// Shows a loaded saved system of `columns` columns in the stage panel: its count as the
+    /// reduced system's (and the integral's, for an unconditioned integral), the other stages at 0,
+    /// the captions without times.
+    void showLoadedSystemCounts(qint64 columns);
 
     // ---- The number area ----------------------------------------------------------------------
     QLabel* lbl0 = nullptr;
@@ -365,6 +369,8 @@ private:
     void tellSaveFailed();
     /// The stage panel at rest: counts at 0, bare captions, bars empty.
     void resetStagePanel();
+    /// The stage panel's counts at 0 and its captions without times.
+    void resetStageCounts();
 
     BuilderState m_state;
     bool m_running = false;

@@ -369,7 +369,7 @@ void contCreaSistema::FallimentoElaborazione()
                       false);
 }
 
-void contCreaSistema::resetStagePanel()
+void contCreaSistema::resetStageCounts()
 {
     for (QLabel* count : { lblColMatriceNum, lblColIntegraliNum, lblColCondizionateNum, lblColRidottoNum })
         count->setText(QStringLiteral("0"));
@@ -377,6 +377,22 @@ void contCreaSistema::resetStagePanel()
     lblColSistInt->setText(QStringLiteral("Colonne integrale:"));
     lblColSistCond->setText(QStringLiteral("Colonne condizionato:"));
     lblColSistRid->setText(QStringLiteral("Colonne ridotto:"));
+}
+
+void contCreaSistema::showLoadedSystemCounts(qint64 columns)
+{
+    // The loaded columns are the reduced system, and the integral one too when the system is an
+    // unconditioned integral; the stages not run show 0.
+    resetStageCounts();
+    const QString count = runtext::columnCount(columns);
+    if (cboRiduzione->currentIndex() == 0 && !IsCondizionato())
+        lblColIntegraliNum->setText(count);
+    lblColRidottoNum->setText(count);
+}
+
+void contCreaSistema::resetStagePanel()
+{
+    resetStageCounts();
     prgMat->setMaximum(100);
     prgMat->setValue(0);
     prgMat->setEnabled(false);

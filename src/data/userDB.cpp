@@ -292,13 +292,6 @@ bool GetColonne_SS02(qint64 systemId, std::vector<ClsColonna>& columns)
     return true;
 }
 
-std::vector<ClsColonna> GetColonne_SS02(qint64 systemId)
-{
-    std::vector<ClsColonna> columns;
-    GetColonne_SS02(systemId, columns);
-    return columns;
-}
-
 bool Delete_SS02(qint64 systemId)
 {
     Statement sql;

@@ -47,11 +47,9 @@ bool UpgradeSavedSystems();
 bool Insert_SS02(const SS02_COLONNE& column);
 /// Every column of a system by ascending SS02_NCOL; at most rowLimit when it is not 0.
 RecordSetPtr GetRs_SS02(qint64 systemId, qint64 rowLimit);
-/// Every column of a system by ascending SS02_NCOL, read straight into a list (ID from
-/// SS02_NCOL). Empty for a system without columns or on an error (logged).
-std::vector<ClsColonna> GetColonne_SS02(qint64 systemId);
-/// As above, but tells a failed read (false, logged, `columns` left as it was) from a system
-/// without columns (true, `columns` empty).
+/// Every column of a system by ascending SS02_NCOL, read straight into `columns` (ID from
+/// SS02_NCOL). Tells a failed read (false, logged, `columns` left as it was) from a system without
+/// columns (true, `columns` empty).
 bool GetColonne_SS02(qint64 systemId, std::vector<ClsColonna>& columns);
 /// How many columns the system has stored; -1 on an error (logged).
 qint64 CountColonne_SS02(qint64 systemId);

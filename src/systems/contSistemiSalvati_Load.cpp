@@ -9,7 +9,6 @@
 #include "ListGrid.h"
 #include "MainWindowLinks.h"
 #include "Numbers90.h"
-#include "RunText.h"
 #include "TextField.h"
 #include "contCheckBox.h"
 #include "contCreaSistema.h"
@@ -185,18 +184,8 @@ void contSistemiSalvati::CaricaSistemaInCreaSistemi()
     builder->RimuoviRidotte();
     builder->grdSistema->removeAllRows();
     builder->appendSavedColumns(columns);
-    // The counters show the loaded system, not the last run: its columns are the reduced system,
-    // and also the integral one when it is an unconditioned integral; the stages not run are 0.
-    const QString count = runtext::columnCount(static_cast<qint64>(columns.size()));
-    const bool integral = h.guaranteeIndex == 0 && !builder->IsCondizionato();
-    builder->lblColMatriceNum->setText(QStringLiteral("0"));
-    builder->lblColIntegraliNum->setText(integral ? count : QStringLiteral("0"));
-    builder->lblColCondizionateNum->setText(QStringLiteral("0"));
-    builder->lblColRidottoNum->setText(count);
-    builder->lblColSistMat->setText(QStringLiteral("Matrice:"));
-    builder->lblColSistInt->setText(QStringLiteral("Colonne integrale:"));
-    builder->lblColSistCond->setText(QStringLiteral("Colonne condizionato:"));
-    builder->lblColSistRid->setText(QStringLiteral("Colonne ridotto:"));
+    // The counters show the loaded system, not the last run.
+    builder->showLoadedSystemCounts(static_cast<qint64>(columns.size()));
     builder->cmdVisualRidotto->Push();
     if (CustTabButton* tab = ParentWindow->creaSistemaButton())
         tab->Push();

@@ -5,6 +5,7 @@
 #include "ListGrid.h"
 #include "Numbers90.h"
 #include "SeedDatabases.h"
+#include "TestColumns.h"
 #include "TextField.h"
 #include "mDB.h"
 #include "userDB.h"
@@ -309,7 +310,7 @@ TEST_F(BuilderDatabaseTest, AWholeSystemIsSavedWithItsHeaderAndColumns)
     EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_GARANZIA_DEL")), 6);
     EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_PARI_DISP_33")), 1);
     EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_GRP_01_30_MAX")), 3);
-    const std::vector<ClsColonna> columns = userDB::GetColonne_SS02(saved->int64(0, QStringLiteral("SS01_ID")));
+    const std::vector<ClsColonna> columns = testcolumns::storedColumns(saved->int64(0, QStringLiteral("SS01_ID")));
     ASSERT_EQ(columns.size(), 28u);
     EXPECT_EQ(columns.front().ID, 1);
     EXPECT_EQ(columns.back(), page->state().Ridotte.column(27));
@@ -356,7 +357,7 @@ TEST_F(BuilderDatabaseTest, TwelveNumbersReducedToGuaranteeThreeAreSavedOrNotAtA
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->text(0, QStringLiteral("SS01_NOME")), proposed);
     EXPECT_EQ(saved->int64(0, QStringLiteral("SS01_IDX_GARANZIA")), 3);
-    EXPECT_EQ(static_cast<qint64>(userDB::GetColonne_SS02(saved->int64(0, QStringLiteral("SS01_ID"))).size()), reduced);
+    EXPECT_EQ(static_cast<qint64>(testcolumns::storedColumns(saved->int64(0, QStringLiteral("SS01_ID"))).size()), reduced);
 }
 
 } // namespace

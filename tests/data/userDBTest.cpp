@@ -1,4 +1,5 @@
 #include "AppVersion.h"
+#include "TestColumns.h"
 #include "UserDatabase.h"
 
 #include <cmath>
@@ -119,9 +120,9 @@ TEST_F(UserDatabaseTest, SavedSystemRoundTrip)
     late.SS02_NCOL = 1;
     ASSERT_TRUE(userDB::Insert_SS02(late));
     EXPECT_EQ(names(userDB::GetRs_SS02(second, 0), "SS02_NCOL"), (QStringList { "1", "3" }));
-    EXPECT_EQ(userDB::GetColonne_SS02(first), columns(5));
+    EXPECT_EQ(testcolumns::storedColumns(first), columns(5));
     EXPECT_EQ(names(userDB::GetRs_SS02(first, 2), "SS02_NCOL"), (QStringList { "1", "2" }));
-    EXPECT_TRUE(userDB::GetColonne_SS02(999).empty());
+    EXPECT_TRUE(testcolumns::storedColumns(999).empty());
     EXPECT_EQ(userDB::GetRs_SS02(999, 0), nullptr);
 
     ASSERT_TRUE(userDB::Update_SS01(first, QStringLiteral("Nome con l'apostrofo")));
@@ -131,9 +132,9 @@ TEST_F(UserDatabaseTest, SavedSystemRoundTrip)
     fakes::log().reset();
     ASSERT_TRUE(userDB::DeleteSystem(first));
     EXPECT_EQ(fakes::log().lines(), (QStringList { "DELETE SS02_COLONNE", "DELETE SS01_SISTEMI" }));
-    EXPECT_TRUE(userDB::GetColonne_SS02(first).empty());
+    EXPECT_TRUE(testcolumns::storedColumns(first).empty());
     EXPECT_EQ(names(userDB::GetRs_SS01(0), "SS01_NOME"), (QStringList { "Secondo", "Primo" }));
-    EXPECT_EQ(userDB::GetColonne_SS02(older).size(), 3u);
+    EXPECT_EQ(testcolumns::storedColumns(older).size(), 3u);
     // Deleting what is not there changes nothing and succeeds.
     EXPECT_TRUE(userDB::Delete_SS02(12345));
     EXPECT_TRUE(userDB::Update_SS01(12345, QStringLiteral("x")));
@@ -193,7 +194,7 @@ TEST_F(UserDatabaseTest, AFailedDeleteKeepsTheSystemWhole)
     failOn(QStringLiteral("delete"), QStringLiteral("SS01_SISTEMI"));
     EXPECT_FALSE(userDB::DeleteSystem(id));
     EXPECT_EQ(count("SS01_SISTEMI"), 1);
-    EXPECT_EQ(userDB::GetColonne_SS02(id).size(), 4u);
+    EXPECT_EQ(testcolumns::storedColumns(id).size(), 4u);
 }
 
 TEST_F(UserDatabaseTest, AlgorithmsAndRules)

@@ -664,7 +664,7 @@ TEST_F(LoadIntoBuilderTest, LoadKeepsTheStoredColumnNumbersOnScreenAndInTheNextS
     ASSERT_TRUE(QTest::qWaitFor([this] { return !builder->isRunning(); }, 20000)) << "the save's write never ended";
     const qint64 again = savedsystems::wholeOf(page->selectedSystem().value(QStringLiteral("SS01_ID")));
     ASSERT_NE(again, id);
-    const std::vector<ClsColonna> stored = userDB::GetColonne_SS02(again);
+    const std::vector<ClsColonna> stored = testcolumns::storedColumns(again);
     EXPECT_EQ(textOf(stored), "1: 1 2 3 4 5 6\n2: 1 2 3 4 5 7\n5: 2 3 4 5 6 7\n");
 
     // A run of the builder numbers its own columns from 1 again.
