@@ -16,10 +16,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(AppStart, SeedFilesAreInPlaceBeforeTheMainWindowIsCreated)
+namespace {
+
+/// Stand-ins for the seed files beside a program in `exeFolder`.
+void writeSeedFiles(const QString& exeFolder)
 {
-    QTemporaryDir root;
-    const QString exeFolder = root.filePath(QStringLiteral("program"));
     const QString seeds = exeFolder + QStringLiteral("/Tirvana Resources/IniFiles/");
     QDir().mkpath(seeds);
     for (const char* name : { "Tirvana.s3db", "Tirvana_ini.s3db", "UserData.s3db", "TVN_128.png" }) {
@@ -27,6 +28,15 @@ TEST(AppStart, SeedFilesAreInPlaceBeforeTheMainWindowIsCreated)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("seed");
     }
+}
+
+} // namespace
+
+TEST(AppStart, SeedFilesAreInPlaceBeforeTheMainWindowIsCreated)
+{
+    QTemporaryDir root;
+    const QString exeFolder = root.filePath(QStringLiteral("program"));
+    ASSERT_NO_FATAL_FAILURE(writeSeedFiles(exeFolder));
 
     App* app = App::instance();
     ASSERT_NE(app, nullptr);
@@ -103,13 +113,7 @@ TEST(AppStart, TheFileDialogKeepsItsHistoryInTheProgramsFolder)
 {
     QTemporaryDir root;
     const QString exeFolder = root.filePath(QStringLiteral("program"));
-    const QString seeds = exeFolder + QStringLiteral("/Tirvana Resources/IniFiles/");
-    QDir().mkpath(seeds);
-    for (const char* name : { "Tirvana.s3db", "Tirvana_ini.s3db", "UserData.s3db", "TVN_128.png" }) {
-        QFile file(seeds + QString::fromLatin1(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("seed");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeSeedFiles(exeFolder));
     App* app = App::instance();
     app->Event_Open(exeFolder, root.filePath(QStringLiteral("data")), [] {});
     const QString ini = QDir::cleanPath(app->cStart->pathAppIni());
